@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/media/frame_reader.h"
+
+#include <mutex>
+#include <stop_token>
+
+namespace kesmo::media {
+
+/// An open file that holds audio, and what a scan has found out about it. Threads share it.
+class Track {
+public:
+    /// Looks at the file's start only. Fails if the file cannot be read or no audio begins there.
+    explicit Track(const std::string& path);
+
+    /// Walks the whole file for its length and for places to seek to. This can take a while.
+    void scan(const std::stop_token& stop);
+
+    /// Known once the scan is through.
+    std::optional<Time> length() const;
+
+    /// A reader that stands at or before `time`, as near as the scan so far allows. The track must
+    /// outlive it.
+    FrameReader readerBefore(Time time) const;
+
+private:
+    bool beginsWithAudio() const;
+
+    files::RegularFile file_;
+    std::int64_t end_;
+
+    mutable std::mutex mutex_; // guards the scan's findings:
+    std::vector<Place> places_{Place{}};
+    std::optional<Time> length_;
+};
+
+} // namespace kesmo::media
