@@ -1,0 +1,52 @@
+#include "platform/forms/qt/application.h"
+
+#include "platform/forms/qt/look.h"
+#include "platform/forms/qt/text.h"
+
+#include <QStyleFactory>
+#include <QThreadPool>
+#include <QToolTip>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kesmo::forms {
+namespace {
+
+// Without a display, Qt prints several paragraphs about its plug-ins and aborts.
+void onStartUpMessage(QtMsgType type, const QMessageLogContext& /*context*/,
+                      const QString& /*text*/) {
+    if (type == QtFatalMsg) {
+        std::fputs("kesmo-player: cannot open a display; start it from a desktop session\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(std::string_view title) {
+    // Qt would take options from the real command line. It keeps references to these.
+    static std::array<char, 13> name{"kesmo-player"};
+    static std::array<char*, 2> arguments{name.data(), nullptr};
+    static int argumentCount = 1;
+
+    QApplication::setDesktopSettingsAware(false);
+    QApplication::setDesktopFileName(name.data());
+    QApplication::setApplicationName(displayed(title));
+    const QtMessageHandler usualHandler = qInstallMessageHandler(onStartUpMessage);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+    qInstallMessageHandler(usualHandler);
+
+    // Qt would start a thread for each core, to paint a window of this size.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QApplication::setStyle(QStyleFactory::create("Windows")); // Qt's name for the bevelled look
+    QApplication::setPalette(classicPalette());
+    QApplication::setFont(dialogFont());
+    QToolTip::setPalette(classicPalette());
+    QToolTip::setFont(dialogFont());
+    return application;
+}
+
+} // namespace kesmo::forms
