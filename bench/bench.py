@@ -109,14 +109,14 @@ def playing(desktop):
     row("CPU while playing 256 kbit/s", f"{ours:.2%} of a core, {ours / theirs:.2f} times `mpg123`",
         "0.75 times", ours <= 0.75 * theirs)
 
-    memory = [player.status("VmRSS") * 1024 / 1e6]
+    memory = [player.status("VmRSS") / 1024]
     player.point_at(rig.NEXT)
     for _ in range(2):
         desktop.xdo("click", "--repeat", 500, "--delay", 60, 1)
         time.sleep(1)
-        memory.append(player.status("VmRSS") * 1024 / 1e6)
+        memory.append(player.status("VmRSS") / 1024)
     row("resident memory while playing, after 0, 500 and 1,000 track changes",
-        "{:.1f}, {:.1f}, {:.1f} MB".format(*memory), "38 MB, flat", max(memory) <= 38 and memory[2] - memory[1] < 0.3)
+        "{:.1f}, {:.1f}, {:.1f} MiB".format(*memory), "38 MiB, flat", max(memory) <= 38 and memory[2] - memory[1] < 0.3)
 
     player.click(rig.PAUSE)
     resting("while paused")

@@ -5,6 +5,7 @@
 #include "platform/forms/qt/event_loop.h"
 #include "platform/forms/qt/list_view.h"
 #include "platform/forms/qt/look.h"
+#include "platform/forms/qt/pictures.h"
 #include "platform/forms/qt/text.h"
 #include "platform/forms/qt/window_widget.h"
 
@@ -40,16 +41,15 @@ private:
 
 class ImageWidget final : public QWidget {
 public:
-    ImageWidget(QPixmap picture, MouseHandler onMouseDown)
-        : picture_(std::move(picture)), onMouseDown_(std::move(onMouseDown)) {
+    ImageWidget(Picture picture, MouseHandler onMouseDown)
+        : picture_(picture), onMouseDown_(std::move(onMouseDown)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 private:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, picture_);
+        picture_.draw(painter);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -58,7 +58,7 @@ private:
         onMouseDown_(static_cast<std::int16_t>(event->button()));
     }
 
-    QPixmap picture_;
+    Bitmap picture_;
     MouseHandler onMouseDown_;
 };
 
@@ -149,8 +149,7 @@ void TextBox::setText(std::string_view text) {
 
 Image::Image(Window& window, const ControlDefinition& definition, MouseHandler onMouseDown)
     : Control(window,
-              new ImageWidget(loadForScreen(definition.picture),
-                              window.widget().eventFor(std::move(onMouseDown))),
+              new ImageWidget(definition.picture, window.widget().eventFor(std::move(onMouseDown))),
               definition) {}
 
 PictureBox::PictureBox(Window& window, const ControlDefinition& definition)

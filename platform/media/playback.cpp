@@ -8,10 +8,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The sound starts once this much is queued; the device takes most of it in its first gulp.
-constexpr Time headStart = 1s;
+// The sound starts once this much is queued; the device may take half of it in its first gulp.
+constexpr Time headStart = 2s;
 // How often the queue is topped up.
-constexpr Time refillInterval = 500ms;
+constexpr Time refillInterval = 1s;
 // A device only estimates what has been heard, so it gets this much longer to finish.
 constexpr Time afterglow = 50ms;
 

@@ -3,19 +3,60 @@
 #include "platform/error.h"
 
 #include <cubeb/cubeb.h>
+#include <dlfcn.h>
+
+#include <string_view>
 
 namespace kesmo::media {
 namespace {
 
-// How much sound the device holds. Stopping does not wait for it to play out, so a generous
-// amount costs no responsiveness, and it saves wake-ups and rides out a busy machine.
-constexpr std::chrono::milliseconds deviceBuffer(400);
+// cubeb brings some twenty libraries with it, for every sound system that there is. Loading them
+// at the first sound, on the sound thread, takes a tenth off the time that the window needs to
+// show.
+class Library {
+    void* handle_ = dlopen("libcubeb.so.0", RTLD_LAZY); // stays loaded for good
+
+    template <class Function>
+    Function* find(const char* name) const {
+        void* const function = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
+        if (function == nullptr) {
+            throw Error("the sound library cubeb is missing");
+        }
+        return reinterpret_cast<Function*>(function);
+    }
+
+public:
+#define KESMO_CUBEB(name)                                                                          \
+    decltype(&cubeb_##name) name = find<decltype(cubeb_##name)>("cubeb_" #name)
+    KESMO_CUBEB(init);
+    KESMO_CUBEB(destroy);
+    KESMO_CUBEB(get_backend_id);
+    KESMO_CUBEB(stream_init);
+    KESMO_CUBEB(stream_destroy);
+    KESMO_CUBEB(stream_start);
+    KESMO_CUBEB(stream_stop);
+    KESMO_CUBEB(stream_get_position);
+#undef KESMO_CUBEB
+};
+
+const Library& library() {
+    static const Library loaded;
+    return loaded;
+}
+
+// How much sound the device holds. A PulseAudio server (PipeWire's too) stops at once however much
+// that is, so it gets plenty, which saves wake-ups. A bare sound card may play on to the end of it.
+std::chrono::milliseconds bufferFor(cubeb* context) {
+    const bool stopsAtOnce =
+        std::string_view(library().get_backend_id(context)).starts_with("pulse");
+    return std::chrono::milliseconds(stopsAtOnce ? 1000 : 80);
+}
 
 struct Destroy {
-    void operator()(cubeb* context) const { cubeb_destroy(context); }
+    void operator()(cubeb* context) const { library().destroy(context); }
     void operator()(cubeb_stream* stream) const {
-        cubeb_stream_stop(stream);
-        cubeb_stream_destroy(stream);
+        library().stream_stop(stream);
+        library().stream_destroy(stream);
     }
 };
 
@@ -25,7 +66,7 @@ class SystemStream final : public SoundStream {
 public:
     SystemStream(int rate, SampleQueue& queue) : queue_(queue) {
         cubeb* context = nullptr;
-        if (cubeb_init(&context, "Kesmo's Player", nullptr) != CUBEB_OK) {
+        if (library().init(&context, "Kesmo's Player", nullptr) != CUBEB_OK) {
             throw Error("no sound system found");
         }
         context_.reset(context);
@@ -35,26 +76,26 @@ public:
                                    .channels = 2,
                                    .layout = CUBEB_LAYOUT_STEREO,
                                    .prefs = CUBEB_STREAM_PREF_NONE};
-        const auto latency = static_cast<std::uint32_t>(deviceBuffer / samplePeriod(rate));
+        const auto latency = static_cast<std::uint32_t>(bufferFor(context) / samplePeriod(rate));
         cubeb_stream* stream = nullptr;
-        if (cubeb_stream_init(context, &stream, "Music", nullptr, nullptr, nullptr, &format,
-                              latency, onData, onState, this) != CUBEB_OK) {
+        if (library().stream_init(context, &stream, "Music", nullptr, nullptr, nullptr, &format,
+                                  latency, onData, onState, this) != CUBEB_OK) {
             throw Error("no sound device found");
         }
         stream_.reset(stream);
     }
 
     void start() override {
-        if (cubeb_stream_start(stream_.get()) != CUBEB_OK) {
+        if (library().stream_start(stream_.get()) != CUBEB_OK) {
             lost_ = true;
         }
     }
 
-    void stop() override { cubeb_stream_stop(stream_.get()); }
+    void stop() override { library().stream_stop(stream_.get()); }
 
     std::int64_t played() override {
         std::uint64_t position = 0;
-        const bool known = cubeb_stream_get_position(stream_.get(), &position) == CUBEB_OK;
+        const bool known = library().stream_get_position(stream_.get(), &position) == CUBEB_OK;
         return known ? static_cast<std::int64_t>(position) : 0;
     }
 

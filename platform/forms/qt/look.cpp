@@ -1,10 +1,5 @@
 #include "platform/forms/qt/look.h"
 
-#include "platform/forms/qt/text.h"
-
-#include <QFileInfo>
-#include <QGuiApplication>
-
 #include <cmath>
 
 namespace kesmo::forms {
@@ -41,22 +36,6 @@ QFont dialogFont() {
     // Full hinting widens the letters, and some captions have less than a pixel to spare.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
-}
-
-QPixmap load(Picture picture) {
-    const QString path = ":/" + displayed(picture);
-    return QPixmap::fromImage(QImage(path));
-}
-
-QPixmap loadForScreen(Picture picture) {
-    if (qGuiApp->devicePixelRatio() > 1) {
-        const QString twin = QFileInfo(displayed(picture)).completeBaseName() + "@2x.png";
-        if (QPixmap sharp = load(twin.toStdString()); !sharp.isNull()) {
-            sharp.setDevicePixelRatio(2);
-            return sharp;
-        }
-    }
-    return load(picture);
 }
 
 } // namespace kesmo::forms

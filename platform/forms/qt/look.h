@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QPalette>
-#include <QPixmap>
 
 namespace kesmo::forms {
 
@@ -14,9 +13,5 @@ QPalette classicPalette();
 /// Points count at 96 dots per inch whatever the screen says, like the twips of the boxes.
 int pixelsForPoints(float points);
 QFont dialogFont();
-
-QPixmap load(Picture picture);
-/// Takes the picture's twin of twice the size ("name@2x.png") on a screen that can show it.
-QPixmap loadForScreen(Picture picture);
 
 } // namespace kesmo::forms

@@ -2,6 +2,7 @@
 
 #include "platform/forms/qt/event_loop.h"
 #include "platform/forms/qt/look.h"
+#include "platform/forms/qt/pictures.h"
 #include "platform/forms/qt/text.h"
 #include "platform/forms/runtime.h"
 
