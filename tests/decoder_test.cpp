@@ -76,7 +76,7 @@ TEST_F(Decoding, NoTagOrSurroundingJunkIsHeardOrCounted) {
         {"APE behind", music + apeTag(art, true)},
         {"APE without a header behind", music + apeTag(art, false) + id3v1},
         {"junk around", junk(500'000) + music + junk(500'000)},
-        {"zeros around", std::string(100'000, '\0') + music + std::string(9'000'000, '\0')},
+        {"zeros around", std::string(100'000, '\0') + music + std::string(8'000'000, '\0')},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

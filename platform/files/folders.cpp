@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <functional>
 
 namespace kesmo::files {
 namespace {
@@ -123,7 +124,7 @@ std::vector<std::string> foldersIn(const std::string& folder) {
         std::error_code brokenLink;
         return entry.is_directory(brokenLink);
     });
-    std::ranges::stable_partition(names, [](std::string_view name) { return !isHidden(name); });
+    std::stable_partition(names.begin(), names.end(), std::not_fn(isHidden));
     return names;
 }
 

@@ -16,27 +16,33 @@ namespace {
 class Library {
     void* handle_ = dlopen("libcubeb.so.0", RTLD_LAZY); // stays loaded for good
 
-    template <class Function>
-    Function* find(const char* name) const {
-        void* const function = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
-        if (function == nullptr) {
+    // Becomes whichever function pointer it is assigned to.
+    struct Symbol {
+        void* address;
+
+        template <class Function>
+        operator Function*() const {
+            return reinterpret_cast<Function*>(address);
+        }
+    };
+
+    Symbol find(const char* name) const {
+        void* const address = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
+        if (address == nullptr) {
             throw Error("the sound library cubeb is missing");
         }
-        return reinterpret_cast<Function*>(function);
+        return {address};
     }
 
 public:
-#define KESMO_CUBEB(name)                                                                          \
-    decltype(&cubeb_##name) name = find<decltype(cubeb_##name)>("cubeb_" #name)
-    KESMO_CUBEB(init);
-    KESMO_CUBEB(destroy);
-    KESMO_CUBEB(get_backend_id);
-    KESMO_CUBEB(stream_init);
-    KESMO_CUBEB(stream_destroy);
-    KESMO_CUBEB(stream_start);
-    KESMO_CUBEB(stream_stop);
-    KESMO_CUBEB(stream_get_position);
-#undef KESMO_CUBEB
+    decltype(&cubeb_init) init = find("cubeb_init");
+    decltype(&cubeb_destroy) destroy = find("cubeb_destroy");
+    decltype(&cubeb_get_backend_id) get_backend_id = find("cubeb_get_backend_id");
+    decltype(&cubeb_stream_init) stream_init = find("cubeb_stream_init");
+    decltype(&cubeb_stream_destroy) stream_destroy = find("cubeb_stream_destroy");
+    decltype(&cubeb_stream_start) stream_start = find("cubeb_stream_start");
+    decltype(&cubeb_stream_stop) stream_stop = find("cubeb_stream_stop");
+    decltype(&cubeb_stream_get_position) stream_get_position = find("cubeb_stream_get_position");
 };
 
 const Library& library() {

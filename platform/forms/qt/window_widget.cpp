@@ -105,7 +105,8 @@ void WindowWidget::raiseFromQt(const Handler& handler) noexcept {
     const auto inUse = shared_from_this();
     try {
         reportingFailure(handler);
-    } catch (const ProgramEnd&) {
+    } catch (...) {
+        // The program has ended, which the loop knows; or not even a box could be shown.
     }
 }
 
