@@ -75,6 +75,7 @@ TEST_F(Decoding, NoTagOrSurroundingJunkIsHeardOrCounted) {
         {"ID3 with a footer behind", music + id3Tag(art, true) + id3v1},
         {"APE behind", music + apeTag(art, true)},
         {"APE without a header behind", music + apeTag(art, false) + id3v1},
+        {"APE with a wrong size", music + apeTag(junk(9000), false).substr(8000)},
         {"junk around", junk(500'000) + music + junk(500'000)},
         {"zeros around", std::string(100'000, '\0') + music + std::string(8'000'000, '\0')},
     };
@@ -114,6 +115,16 @@ TEST_F(Decoding, JunkInTheMiddleCostsNoMoreThanTheFramesThatItTouches) {
     }
 }
 
+TEST_F(Decoding, AStrayByteAfterEachFrameCostsNothing) {
+    const std::string music = mp3({.rate = 48'000}); // all frames have the same size at this rate
+    std::string padded;
+    for (std::size_t frame = 0; frame < music.size(); frame += 384) {
+        padded += music.substr(frame, 384) + '\0';
+    }
+    const Samples expected = decode(file(music));
+    EXPECT_EQ(distance(decode(file(padded)), expected), 0);
+}
+
 TEST_F(Decoding, JoinedFilesFollowEachOtherWithoutAGap) {
     std::string joined;
     Samples expected;
@@ -140,6 +151,10 @@ TEST_F(Decoding, RefusesWhatHoldsNoAudio) {
     const std::string music = mp3({});
     std::string negativeLength = music; // announces one frame, which is less than its padding
     negativeLength.replace(music.find("Info") + 8, 4, {0, 0, 0, 1});
+    std::string numbers; // small negative ones, as in any program's tables
+    while (numbers.size() < 9000) {
+        numbers += "\x10\xC0\xFF\xFF";
+    }
     const std::string zeros = folder.write("zeros");
     std::filesystem::resize_file(zeros, 20'000'000'000);
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
@@ -147,8 +162,8 @@ TEST_F(Decoding, RefusesWhatHoldsNoAudio) {
 
     for (const std::string& path :
          {std::string(), folder / "missing", folder.path(), folder / "pipe", folder / "loop",
-          std::string("/dev/zero"), zeros, folder.write("empty"),
-          folder.write("random", junk(8'000'000)),
+          std::string("/dev/zero"), zeros, folder.write("empty"), std::string("/bin/bash"),
+          folder.write("numbers", numbers), folder.write("random", junk(8'000'000)),
           folder.write("ones", std::string(8'000'000, '\xFF')),
           folder.write("tags", id3Tag(music) + apeTag(music, false)),
           folder.write("cut tag", id3Tag(music + music).substr(0, music.size())),
@@ -190,12 +205,14 @@ TEST_F(Decoding, SurvivesMutatedFiles) {
         }
         ++opened;
         track->scan({});
-        // Whatever is in the file, the samples fill the time up to the length, and no more.
+        // Whatever is in the file, the samples fill the time up to the length, and none
+        // is deafening.
         const Time from = *track->length() * (seed % 3) / 3;
         Time reached = from;
         for (Decoder decoder(*track, from); !decoder.atEnd();) {
             if (const Block block = decoder.step(); !block.samples.empty()) {
                 ASSERT_LT(abs(block.start - reached), samplePeriod(8000));
+                ASSERT_LT(distance(block.samples, Samples(block.samples.size())), 8);
                 reached = block.start + std::ssize(block.samples) * samplePeriod(block.rate);
             }
         }

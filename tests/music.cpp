@@ -69,11 +69,13 @@ std::string id3Tag(const std::string& content, bool withFooter) {
 }
 
 std::string apeTag(const std::string& content, bool withHeader) {
+    const std::string item =
+        littleEndian(content.size(), 4) + littleEndian(2, 4) + "Cover Art (Front)" + '\0' + content;
     const auto border = [&](std::size_t flags) {
-        return "APETAGEX" + littleEndian(2000, 4) + littleEndian(content.size() + 32, 4) +
+        return "APETAGEX" + littleEndian(2000, 4) + littleEndian(item.size() + 32, 4) +
                littleEndian(1, 4) + littleEndian(flags, 4) + littleEndian(0, 8);
     };
-    return withHeader ? border(0xA000'0000) + content + border(0x8000'0000) : content + border(0);
+    return withHeader ? border(0xA000'0000) + item + border(0x8000'0000) : item + border(0);
 }
 
 float distance(std::span<const Sample> a, std::span<const Sample> b) {

@@ -81,6 +81,8 @@ private:
 
 class Playing : public testing::Test {
 protected:
+    static constexpr std::size_t gulp = 5000;
+
     template <class Value>
     Value get(Value Device::*member) const {
         const std::scoped_lock lock(device->mutex);
@@ -106,8 +108,8 @@ protected:
     }
 
     // Pulls like a device, which gets silence if it is too quick. Keeps the real samples.
-    void pull(Samples& heard, std::size_t most) const {
-        Samples buffer(std::min<std::size_t>(most, 5000));
+    void pull(Samples& heard, std::size_t count) const {
+        Samples buffer(count);
         const std::scoped_lock lock(device->mutex);
         if (device->running) {
             device->pulled += std::ssize(buffer);
@@ -119,7 +121,7 @@ protected:
     Samples hear(std::size_t count) const {
         Samples heard;
         EXPECT_TRUE(eventually([&] {
-            pull(heard, count - heard.size());
+            pull(heard, std::min(count - heard.size(), gulp));
             return heard.size() == count;
         }));
         return heard;
@@ -128,7 +130,7 @@ protected:
     Samples hearToTheEnd() const {
         Samples heard;
         EXPECT_TRUE(eventually([&] {
-            pull(heard, SIZE_MAX);
+            pull(heard, gulp);
             return get(&Device::queue) == nullptr && player->position() == player->length();
         }));
         return heard;
@@ -176,6 +178,11 @@ TEST_F(Playing, ThePositionIsWhatHasBeenHeard) {
     EXPECT_EQ(player->position(), 0);
     hear(33'075);
     EXPECT_EQ(player->position(), 0.5);
+
+    Samples heard; // a gulp that drains the queue, so that the device plays silence in between
+    pull(heard, 400'000);
+    hear(176'400 - 33'075 - heard.size());
+    EXPECT_LE(player->position(), 3.75);
 }
 
 TEST_F(Playing, PauseAndRepeatedCommandsLoseAndRepeatNothing) {
@@ -285,7 +292,7 @@ TEST_F(Playing, WithoutADeviceItPlaysSilentlyAndNoFasterThanTheClock) {
     EXPECT_GE(std::chrono::steady_clock::now() - began, 500ms);
 }
 
-TEST_F(Playing, SoundAndTheEndDoNotWaitForAScan) {
+TEST_F(Playing, NeitherTheSoundNorClosingWaitsForAScan) {
     std::filesystem::resize_file(path, 2'000'000'000'000); // far more than a scan gets through
     player->open(path);
     commitAndAwaitStart();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kesmo::media {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 constexpr Time runUp = std::chrono::milliseconds(2500);
 
 constexpr std::array<Sample, FrameHeader::mostSamples> silence{};
+
+// Loud music overshoots full scale a little. A damaged frame can do so a millionfold, which would
+// come out at full blast however low the volume is set.
+bool isCredible(Sample sample) {
+    constexpr float limit = 8;
+    return std::abs(sample.left) < limit && std::abs(sample.right) < limit;
+}
 
 } // namespace
 
@@ -72,7 +80,13 @@ std::span<const Sample> Decoder::decode(const Frame& frame) {
     }
     const auto count = static_cast<std::size_t>(frame.format.samplesPerFrame());
     inStream_ = result == MPG123_OK && size == count * sizeof(Sample);
-    return {inStream_ ? reinterpret_cast<const Sample*>(output) : silence.data(), count};
+    if (inStream_) {
+        const std::span samples(reinterpret_cast<const Sample*>(output), count);
+        if (std::ranges::all_of(samples, isCredible)) {
+            return samples;
+        }
+    }
+    return std::span(silence).first(count);
 }
 
 } // namespace kesmo::media

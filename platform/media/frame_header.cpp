@@ -10,17 +10,12 @@ namespace {
 using BitRates = std::array<int, 15>; // kbit/s; the first stands for free format
 
 const BitRates& bitRatesOf(const StreamFormat& format) {
-    static constexpr std::array<BitRates, 3> mpeg1{{
-        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+    static constexpr std::array<BitRates, 3> tables{{
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},      // MPEG 2 and 2.5
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384}, // MPEG 1, layer II
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},  // MPEG 1, layer III
     }};
-    static constexpr std::array<BitRates, 2> mpeg2{{
-        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-    }};
-    return format.isMpeg1() ? mpeg1.at(static_cast<std::size_t>(format.layer - 1))
-                            : mpeg2.at(format.layer == 1 ? 0 : 1);
+    return tables.at(format.isMpeg1() ? static_cast<std::size_t>(format.layer - 1) : 0);
 }
 
 // Reads one header. A free-format frame is taken to have `freeSize` bytes and its padding.
@@ -30,42 +25,37 @@ std::optional<FrameHeader> parse(Bytes bytes, std::size_t freeSize) {
         return word >> lowest & ((1U << count) - 1);
     };
     const unsigned version = bits(19, 2);
-    const unsigned layerCode = bits(17, 2);
+    const int layer = 4 - static_cast<int>(bits(17, 2));
     const unsigned bitRateCode = bits(12, 4);
     const unsigned rateCode = bits(10, 2);
-    if (bits(21, 11) != 0x7FF || version == 1 || layerCode == 0 || bitRateCode == 15 ||
+    // No music comes in layer I, but every table of small negative numbers looks like it.
+    if (bits(21, 11) != 0x7FF || version == 1 || (layer != 2 && layer != 3) || bitRateCode == 15 ||
         rateCode == 3) {
         return std::nullopt;
     }
 
     constexpr std::array mpeg1Rates{44'100, 48'000, 32'000};
     constexpr std::array rateDivisors{4, 0, 2, 1};
-    StreamFormat format{.layer = 4 - static_cast<int>(layerCode),
-                        .rate = mpeg1Rates.at(rateCode) / rateDivisors.at(version),
-                        .mono = bits(6, 2) == 3};
-    const int padding = static_cast<int>(bits(9, 1));
-    if (bitRateCode == 0) {
-        // Free format is taken in layer III only: in layer I, near-silent raw samples look like it.
-        if (format.layer != 3) {
-            return std::nullopt;
-        }
-        format.freeSize = freeSize;
-        return FrameHeader{format, freeSize + static_cast<std::size_t>(padding)};
-    }
-    const int slotSize = format.layer == 1 ? 4 : 1;
+    const StreamFormat format{.layer = layer,
+                              .rate = mpeg1Rates.at(rateCode) / rateDivisors.at(version),
+                              .freeSize = bitRateCode == 0 ? freeSize : 0};
     const int bytesPerSecond = bitRatesOf(format).at(bitRateCode) * 125;
-    const int slots = bytesPerSecond * format.samplesPerFrame() / format.rate / slotSize;
-    return FrameHeader{format, static_cast<std::size_t>((slots + padding) * slotSize)};
+    const auto size =
+        static_cast<std::size_t>(bytesPerSecond * format.samplesPerFrame() / format.rate);
+    return FrameHeader{format, size + format.freeSize + bits(9, 1)};
 }
 
 // Only the distance to the next header tells how large a free-format frame is.
 std::optional<FrameHeader> measureFreeFormat(Bytes bytes, const FrameHeader& unmeasured) {
-    constexpr std::size_t smallestFrame = 48;
+    constexpr std::size_t smallestFrame = 24;
     const std::size_t padding = unmeasured.frameSize;
-    for (std::size_t size = smallestFrame; size < FrameHeader::largestFrame; ++size) {
-        const auto next = parse(after(bytes, size), 0);
-        if (next && next->frameSize <= 1 && next->format == unmeasured.format) {
-            return parse(bytes, size - padding);
+    const std::size_t limit = std::min(FrameHeader::largestFrame, bytes.size() - 1);
+    for (std::size_t size = smallestFrame; size < limit; ++size) {
+        if (bytes[size + 1] == bytes[1] && bytes[size] == bytes[0]) {
+            const auto next = parse(bytes.subspan(size), 0);
+            if (next && next->frameSize <= 1 && next->format == unmeasured.format) {
+                return parse(bytes, size - padding);
+            }
         }
     }
     return std::nullopt;
@@ -74,32 +64,34 @@ std::optional<FrameHeader> measureFreeFormat(Bytes bytes, const FrameHeader& unm
 } // namespace
 
 int StreamFormat::samplesPerFrame() const {
-    if (layer == 1) {
-        return 384;
-    }
     return layer == 3 && !isMpeg1() ? 576 : FrameHeader::mostSamples;
 }
 
-std::optional<FrameHeader> headerAt(Bytes bytes, const StreamFormat& format) {
-    const auto header = parse(bytes, format.freeSize);
-    const bool continues =
-        header && header->format == format && header->frameSize > FrameHeader::ownSize;
-    return continues ? header : std::nullopt;
+std::optional<FrameHeader> nextHeader(Bytes& bytes, const StreamFormat& format) {
+    for (const Bytes candidate : {bytes, after(bytes, 1)}) {
+        const auto header = parse(candidate, format.freeSize);
+        if (header && header->format == format && header->frameSize > FrameHeader::ownSize) {
+            bytes = candidate;
+            return header;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<FrameHeader> streamAt(Bytes bytes) {
     auto first = parse(bytes, 0);
-    if (first && first->frameSize < FrameHeader::ownSize) {
+    const bool isFree = first && first->frameSize < FrameHeader::ownSize;
+    if (isFree) {
         first = measureFreeFormat(bytes, *first);
     }
-    constexpr int headersNeeded = 4;
-    constexpr int headersNeededAtTheEnd = 2;
+    // Any data that repeats itself can pass for a few frames in free format, so that takes more.
+    const int needed = isFree ? 32 : 5;
+    const int neededAtTheEnd = isFree ? 4 : 2;
     int count = 0;
-    for (auto header = first; header; header = headerAt(bytes, first->format)) {
+    bytes = bytes.first(std::min(bytes.size(), streamEvidenceSize));
+    for (auto header = first; header; header = nextHeader(bytes, first->format)) {
         bytes = after(bytes, header->frameSize);
-        ++count;
-        if (count >=
-            (bytes.size() < FrameHeader::ownSize ? headersNeededAtTheEnd : headersNeeded)) {
+        if (++count >= (bytes.size() <= FrameHeader::ownSize ? neededAtTheEnd : needed)) {
             return first;
         }
     }
@@ -107,9 +99,10 @@ std::optional<FrameHeader> streamAt(Bytes bytes) {
 }
 
 std::optional<Padding> indexHeaderIn(Bytes frame, const StreamFormat& format) {
+    const bool isMono = frame[3] >> 6U == 3;
     const std::size_t stereoSideInfo = format.isMpeg1() ? 32 : 17;
     const std::size_t monoSideInfo = format.isMpeg1() ? 17 : 9;
-    Bytes rest = after(frame, FrameHeader::ownSize + (format.mono ? monoSideInfo : stereoSideInfo));
+    Bytes rest = after(frame, FrameHeader::ownSize + (isMono ? monoSideInfo : stereoSideInfo));
     if (format.layer != 3 || !(startsWith(rest, "Xing") || startsWith(rest, "Info"))) {
         return std::nullopt;
     }

@@ -8,9 +8,8 @@ namespace kesmo::media {
 
 /// What all frames of one MPEG audio stream have in common.
 struct StreamFormat {
-    int layer = 0;
-    int rate = 0; ///< also tells the version: MPEG 1 from 32 kHz up, else 2 or 2.5
-    bool mono = false;
+    int layer = 0; ///< 3, or 2 as in some old files
+    int rate = 0;  ///< also tells the version: MPEG 1 from 32 kHz up, else 2 or 2.5
     /// In a "free format" stream, whose headers name no bit rate: a frame's size without padding.
     std::size_t freeSize = 0;
 
@@ -31,8 +30,9 @@ struct FrameHeader {
 /// How many bytes streamAt() may need to see.
 constexpr std::size_t streamEvidenceSize = 4 * FrameHeader::largestFrame;
 
-/// The header with which `bytes` begin, if it continues a stream of the given format.
-std::optional<FrameHeader> headerAt(Bytes bytes, const StreamFormat& format);
+/// The header with which `bytes` begin, if it continues a stream of the given format. One stray
+/// byte before it is taken off `bytes`: some encoders pad their frames without saying so.
+std::optional<FrameHeader> nextHeader(Bytes& bytes, const StreamFormat& format);
 
 /// The header with which `bytes` begin, if the frames after it bear it out. One in a few thousand
 /// places of any junk looks like a header, so a single one proves nothing.

@@ -30,7 +30,8 @@ bool isCutShort(Bytes bytes, const FrameHeader& header) {
     if (header.frameSize >= bytes.size()) {
         return header.frameSize > bytes.size();
     }
-    return !headerAt(after(bytes, header.frameSize), header.format) &&
+    Bytes rest = bytes.subspan(header.frameSize);
+    return !nextHeader(rest, header.format) &&
            std::cmp_less(nextBeginning(bytes, header.frameSize), header.frameSize);
 }
 
@@ -40,8 +41,13 @@ FrameReader::FrameReader(const files::RegularFile& file, std::int64_t end, const
     : file_(file), end_(end), place_(place), buffer_(bufferSize) {}
 
 std::optional<Frame> FrameReader::step() {
-    const Bytes bytes = lookAhead();
-    auto header = place_.format ? headerAt(bytes, *place_.format) : std::nullopt;
+    Bytes bytes = lookAhead();
+    std::optional<FrameHeader> header;
+    if (place_.format) {
+        const std::int64_t inSight = std::ssize(bytes);
+        header = nextHeader(bytes, *place_.format);
+        place_.offset += inSight - std::ssize(bytes);
+    }
     if (!header) {
         header = streamAt(bytes);
     }

@@ -85,10 +85,13 @@ Playback::Rest Playback::advance(SoundOutput& output) {
         decoder_.emplace(*track_, heard);
     }
 
+    const Time before = decoder_->time();
     const Supply supply = decodeSome();
-    if (stretch_ && stream() == nullptr &&
-        (supply != Supply::Wanting || decoder_->time() - stretch_->start >= headStart)) {
-        startStream(output);
+    if (stretch_ && stream() == nullptr) {
+        const bool inJunk = decoder_->time() == before; // of which there may be gigabytes
+        if (supply != Supply::Wanting || inJunk || before - stretch_->start >= headStart) {
+            startStream(output);
+        }
     }
     if (supply == Supply::Wanting) {
         return 0ms;

@@ -19,9 +19,11 @@ public:
     explicit Player(SoundDevice device) : soundThread_(std::move(device)) {}
 
     void open(const std::string& path) override {
-        track_ = std::make_shared<Track>(path);
+        const auto track = std::make_shared<Track>(path);
+        scan_ = std::make_unique<BackgroundThread>(
+            [track](const std::stop_token& stop) { track->scan(stop); });
+        track_ = track;
         fileName_ = files::nameOf(path);
-        scan_.emplace([track = track_](const std::stop_token& stop) { track->scan(stop); });
         moveTo(Time{});
         setPlaying(true);
     }
@@ -82,7 +84,7 @@ private:
     std::string fileName_;
     SoundThread::Order order_;
     bool commanded_ = false;
-    std::optional<BackgroundThread> scan_;
+    std::unique_ptr<BackgroundThread> scan_;
     SoundThread soundThread_;
 };
 

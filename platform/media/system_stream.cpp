@@ -116,9 +116,14 @@ private:
         return count;
     }
 
-    static void onState(cubeb_stream* /*stream*/, void* self, cubeb_state state) noexcept {
+    static void onState(cubeb_stream* stream, void* self, cubeb_state state) noexcept {
+        std::atomic<bool>& lost = static_cast<SystemStream*>(self)->lost_;
         if (state == CUBEB_STATE_ERROR) {
-            static_cast<SystemStream*>(self)->lost_ = true;
+            lost = true;
+        } else if (state == CUBEB_STATE_STARTED && lost) {
+            // The server died during the start, whose last step is to write to the stream all the
+            // same, and to abort the process for it. A stopped stream is not written to.
+            library().stream_stop(stream);
         }
     }
 

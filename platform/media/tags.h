@@ -9,7 +9,7 @@ namespace kesmo::media {
 /// The size of the ID3v2 or APE tag with which `bytes` begin, or 0.
 std::int64_t sizeOfTagAt(Bytes bytes);
 
-/// Where the file's trailing tags begin; its size if it has none.
+/// Where the trailing tags begin that can only be recognised from the end; else the file's size.
 std::int64_t endOfAudio(const files::RegularFile& file);
 
 } // namespace kesmo::media

@@ -83,6 +83,7 @@ class Recording:
         self.samples = array.array("f")
         self._arrivals = []  # (count of samples so far, time)
         self._tones = []  # for each slice so far
+        self._since = 0
         self._process = desktop.start(
             "parec", "--device=speakers.monitor", "--format=float32ne", "--channels=1",
             f"--rate={RATE}", "--latency-msec=10", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -116,13 +117,14 @@ class Recording:
         return [tone for tone, before in zip(tones, [None, *tones]) if tone != before]
 
     def wait_to_hear(self, track, second):
-        start = len(self.tones())
-        wait_for(f"second {second} of track {track}", lambda: (track, second) in self.tones()[start:])
+        """Counts from the end of the last silence that was waited for."""
+        wait_for(f"second {second} of track {track}", lambda: (track, second) in self.tones()[self._since:])
 
     def wait_for_silence(self, seconds=0.5):
         count = round(seconds * RATE)
         start = len(self.samples)
         wait_for("silence", lambda: len(self.samples) > start + count and not any(self.samples[-count:]))
+        self._since = len(self.tones())
 
 
 class Window:
