@@ -206,12 +206,25 @@ def importing(desktop):
     player.close()
 
 
+def dialogs(desktop):
+    player = rig.Player(desktop, PLAYER, new_folder(desktop, "empty"))
+    memory = []
+    for _ in range(2):
+        for _ in range(200):
+            player.close_dialog(player.open_dialog(), rig.CANCEL)
+        memory.append(player.status("VmRSS") / 1024)
+    row("resident memory after 200 and 400 uses of the dialog", "{:.1f}, {:.1f} MiB".format(*memory), "flat",
+        memory[1] - memory[0] < 0.3)
+    player.close()
+
+
 def main():
     print("| figure | measured | target | met |\n|---|---|---|---|")
     with rig.Desktop() as desktop:
         desktop.start_sound_server()
         start_up(desktop)
         playing(desktop)
+        dialogs(desktop)
         importing(desktop)
         ear = rig.Recording(desktop)
         responses(desktop, ear)

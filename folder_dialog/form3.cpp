@@ -5,6 +5,8 @@
 #include "platform/forms/runtime.h"
 #include "player_window/controls.h"
 
+#include <algorithm>
+
 namespace kesmo {
 
 std::unique_ptr<forms::Window> Form3::createWindow() {

@@ -1,6 +1,7 @@
 #include "platform/forms/runtime.h"
 #include "player_window/controls.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kesmo {

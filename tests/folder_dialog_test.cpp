@@ -69,7 +69,7 @@ TEST_F(FolderDialog, ReachesAFolderByMouseOrByKeysAndForgetsItAfterwards) {
         useDialog([&] {
             EXPECT_TRUE(hasFocus(dialog().Drive1));
             EXPECT_EQ(dialog().Dir1.Path(), folder.path());
-            typeInFolders({"Down", "Right", "Left", "End", "Return", "Down"});
+            typeInFolders({"Down", "Right", "Left", "Down", "Return", "Down"});
             type(dialog().CmdOk, "Space");
         });
         EXPECT_THAT(playlist(), ElementsAre(deep + "/\xE4.mp3", deep + "/\xE4.mp3"));
@@ -125,7 +125,7 @@ TEST_F(FolderDialog, TheFolderListGoesToADrivesCurrentFolderOrStays) {
     dialog().Dir1.setPath(folder / "empty");
     EXPECT_THROW(dialog().Dir1.setPath(folder / "no medium"), Error);
     EXPECT_EQ(dialog().Dir1.Path(), folder / "empty");
-    dialog().Dir1.setPath(dialog().Drive1.Drive());
+    pickDrive(dialog().Drive1);
     EXPECT_EQ(dialog().Dir1.Path(), folder.path());
 }
 

@@ -179,6 +179,8 @@ TEST_F(Forms, AListKeepsBytesAndScrollsToItsSelectionEvenWhileHidden) {
     ListBox& list = showList(100);
     const std::string mixed = "/Müsik/caf\xE9\n.mp3";
     list.AddItem(mixed);
+    list.setListIndex(50);
+    EXPECT_THAT(rowsInSight(list), ::testing::Contains("50"));
     list.setVisible(false);
     list.setListIndex(100);
     list.setVisible(true);

@@ -36,8 +36,9 @@ TEST_F(PlayerWindow, XUnloadsAndEndsTheProgram) {
         click(player().Command9);
         EXPECT_FALSE(script.exists);
     });
-    runtime.run(forms::instance<Form1>());
-    EXPECT_EQ(desk.waits, 1);
+    const auto window = forms::instance<Form1>().shared_from_this();
+    runtime.run(*window);
+    EXPECT_EQ(&forms::instance<Form1>(), window.get()); // the scroller did not get to clear it
 }
 
 TEST_F(PlayerWindow, TabVisitsTheControlsInTheirOrder) {
@@ -183,6 +184,8 @@ TEST_F(PlayerWindow, HoldingTheSliderPausesAndLettingGoSeeks) {
         for (const std::int16_t Button : {forms::LeftButton, forms::RightButton}) {
             report(1, 10);
             press(player().Slider1, 0.7, Button);
+            press(player().Slider1, 0.7, forms::MiddleButton);
+            release(player().Slider1, 0.7, forms::MiddleButton);
             report(2, 10);
             EXPECT_EQ(player().Text1.Text(), "2");
             release(player().Slider1, 0.7, Button);

@@ -13,14 +13,13 @@ namespace kesmo::files {
 namespace {
 
 // File systems that hold the user's files without having a device of their own.
-constexpr std::array sharedTypes{"9p",          "cifs",       "davfs", "drvfs", "fuse.gvfsd-fuse",
-                                 "fuse.rclone", "fuse.sshfs", "nfs",   "nfs4",  "smb3",
-                                 "vboxsf",      "virtiofs",   "zfs"};
+constexpr std::array sharedTypes{"9p",  "cifs", "davfs", "drvfs",  "fuse.rclone", "fuse.sshfs",
+                                 "nfs", "nfs4", "smb3",  "vboxsf", "virtiofs",    "zfs"};
 
 // What is mounted below these is the system's business, except for what the desktop mounts.
 constexpr std::array systemFolders{"/boot", "/dev",  "/efi", "/etc", "/nix", "/proc",
                                    "/run",  "/snap", "/sys", "/tmp", "/usr", "/var"};
-constexpr std::array desktopFolders{"/run/media", "/run/user", "/var/home", "/var/mnt"};
+constexpr std::array desktopFolders{"/run/media", "/var/home", "/var/mnt"};
 
 bool isRecognisable(const mntent& mount) {
     const auto isType = [&](std::string_view type) { return type == mount.mnt_type; };

@@ -112,6 +112,10 @@ std::string currentFolder() {
     return failure ? "/" : folder.string();
 }
 
+void requireReadable(const std::string& folder) {
+    namesIn(folder, [](const fs::directory_entry&, std::string_view) { return false; });
+}
+
 std::vector<std::string> filesIn(const std::string& folder, std::string_view pattern) {
     return namesIn(folder, [pattern](const fs::directory_entry& entry, std::string_view name) {
         std::error_code brokenLink;

@@ -24,6 +24,9 @@ std::vector<std::string> wayDown(const std::string& top, const std::string& fold
 /// The process's current folder, or the root if that has been deleted.
 std::string currentFolder();
 
+/// Fails if the folder cannot be read.
+void requireReadable(const std::string& folder);
+
 /// The names of the regular files (and links to them) that are not hidden and match `pattern`, in
 /// natural order. The pattern is "*" and an ending, in any letter case.
 /// Fails if the folder cannot be read.

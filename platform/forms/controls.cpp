@@ -73,7 +73,9 @@ public:
 private:
     void mousePressEvent(QMouseEvent* event) override {
         mouseMoveEvent(event);
-        onMouseDown_();
+        if (event->buttons() == event->button()) {
+            onMouseDown_();
+        }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -82,10 +84,22 @@ private:
         setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), along, width() - handle));
     }
 
-    void mouseReleaseEvent(QMouseEvent* /*event*/) override { onMouseUp_(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->buttons() == Qt::NoButton) {
+            onMouseUp_();
+        }
+    }
 
     Handler onMouseDown_;
     Handler onMouseUp_;
+};
+
+class EntryList final : public ListView {
+public:
+    EntryList() { setTextElideMode(Qt::ElideLeft); }
+
+    // Full paths all begin alike, so typing would only ever pick the next one.
+    void keyboardSearch(const QString& /*search*/) override {}
 };
 
 } // namespace
@@ -207,9 +221,8 @@ void Slider::setMax(std::int32_t maximum) {
 }
 
 ListBox::ListBox(Window& window, const ControlDefinition& definition, Handler onClick)
-    : Control(window, new ListView, definition) {
+    : Control(window, new EntryList, definition) {
     as<ListView>().onPick = window.widget().eventFor(std::move(onClick));
-    as<ListView>().setTextElideMode(Qt::ElideLeft);
 }
 
 int ListBox::ListCount() const {

@@ -89,6 +89,7 @@ public:
 };
 
 /// Runs from 0 to its maximum. A press of any button anywhere on it takes the handle there.
+/// MouseDown comes with the first button that is pressed, MouseUp with the last that is released.
 class Slider : public Control {
 public:
     Slider(Window& window, const ControlDefinition& definition, Handler onMouseDown,

@@ -29,8 +29,10 @@ DriveList::DriveList(Window& window, const ControlDefinition& definition, Handle
     const std::string current = files::driveOf(files::currentFolder(), drives_);
     for (const std::string& drive : drives_) {
         // The box is narrow, and it is the end of the path that tells the volumes apart.
-        box.addItem(displayedOnOneLine(files::nameOf(drive)));
-        box.setItemData(box.count() - 1, asToolTip(displayedOnOneLine(drive)), Qt::ToolTipRole);
+        constexpr int frameAndArrow = 26;
+        const QString path = displayedOnOneLine(drive);
+        box.addItem(box.fontMetrics().elidedText(path, Qt::ElideLeft, box.width() - frameAndArrow));
+        box.setItemData(box.count() - 1, asToolTip(path), Qt::ToolTipRole);
         if (drive == current) {
             box.setCurrentIndex(box.count() - 1);
         }
@@ -54,7 +56,7 @@ std::string FolderList::Path() const {
 
 void FolderList::setPath(const std::string& path) {
     const std::string folder = path == currentDrive() ? files::currentFolder() : path;
-    files::foldersIn(folder); // for its failure
+    files::requireReadable(folder);
     as<FolderView>().showFolder(files::driveOf(folder, files::drives()), folder);
 }
 

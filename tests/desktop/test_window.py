@@ -88,10 +88,14 @@ class WindowTest(unittest.TestCase):
             self.desktop.run("wmctrl", "-i", "-a", player.id)
             player.wait_for_focus()
 
-    def test_the_toggle_puts_the_buttons_out_of_reach_and_back(self):
+    def test_the_toggle_swaps_the_buttons_for_moving_credits_and_back(self):
         player = self.start()
         player.click(rig.TOGGLE, times=3)
-        player.click(rig.ADD, button=1)
+        left, top, _, _ = player.geometry()
+        rows = set()
+        wait_for("the credits to move", lambda: (
+            rows.add(tuple(self.desktop.screen.pixels(left + 100, top + 170, 230))) or len(rows) > 5))
+        player.click(rig.ADD)
         self.assert_does_not_follow_the_pointer(player)
         self.assertIsNone(self.desktop.find("Disk"))
         player.click(rig.TOGGLE)

@@ -3,6 +3,7 @@
 #include "platform/forms/qt/look.h"
 #include "platform/forms/qt/text.h"
 
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <QToolTip>
@@ -48,6 +49,8 @@ std::unique_ptr<QApplication> startApplication(std::string_view title) {
 
     // Qt would start a thread for each core, to paint a window of this size.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // It would keep each dialog's icon and arrows under a new key, and grow with every use.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(QStyleFactory::create("Windows")); // Qt's name for the bevelled look
     QApplication::setPalette(classicPalette());
     QApplication::setFont(dialogFont());

@@ -62,12 +62,24 @@ void FolderView::showFolder(const std::string& drive, const std::string& folder)
         [&] { std::ranges::move(files::foldersIn(folder), std::back_inserter(names)); });
     assign(std::move(names));
     select(openRow());
-    // A deep folder must not push its own subfolders out of sight.
-    scrollTo(currentIndex(), PositionAtCenter);
+    // As much of the way as leaves half of the list to the subfolders.
+    const int rowsInSight = height() / sizeHintForRow(0);
+    scrollTo(model()->index(std::max(openRow() - rowsInSight / 2, 0), 0), PositionAtTop);
 }
 
 void FolderView::open(const std::string& folder) {
     showFolder(std::string(way_.front()), folder);
+}
+
+// Highlights the folder that was open, so that the user goes on from there among its siblings.
+void FolderView::goUp() {
+    const std::string left = way_.back();
+    open(pathOf(std::max(openRow() - 1, 0)));
+    for (int row = openRow() + 1; row < std::ssize(rows()); ++row) {
+        if (pathOf(row) == left) {
+            select(row);
+        }
+    }
 }
 
 std::string FolderView::pathOf(int row) const {
@@ -91,7 +103,7 @@ void FolderView::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Left:
     case Qt::Key_Backspace:
-        open(pathOf(std::clamp(selected() - 1, 0, openRow())));
+        goUp();
         break;
     default:
         ListView::keyPressEvent(event);

@@ -19,6 +19,7 @@ private:
     class Painter;
 
     void open(const std::string& folder);
+    void goUp();
     std::string pathOf(int row) const;
     int openRow() const { return static_cast<int>(way_.size()) - 1; }
 

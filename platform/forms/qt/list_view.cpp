@@ -51,7 +51,9 @@ void ListView::focusInEvent(QFocusEvent* /*event*/) {
 // Before it is shown, the list may not know how many rows it has room for.
 void ListView::showEvent(QShowEvent* event) {
     QListView::showEvent(event);
-    scrollTo(currentIndex());
+    if (!event->spontaneous()) { // not when the window is restored
+        scrollTo(currentIndex());
+    }
 }
 
 // Keeps the current row and the selected row the same, whichever modifier keys are held.

@@ -21,9 +21,11 @@ QString displayed(std::string_view bytes) {
 
 QString displayedOnOneLine(std::string_view bytes) {
     QString text = displayed(bytes);
-    std::ranges::replace_if(
-        text, [](QChar c) { return c.category() == QChar::Other_Control; },
-        QChar(QChar::ReplacementCharacter));
+    const auto isUnprintable = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    std::ranges::replace_if(text, isUnprintable, QChar(QChar::ReplacementCharacter));
     return text;
 }
 

@@ -4,9 +4,11 @@
 #include "platform/forms/runtime.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListView>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace kesmo::forms::testing {
 namespace {
@@ -113,6 +115,11 @@ void type(const Control& control, std::string_view key) {
                     keys.keyboardModifiers());
 }
 
+void pickDrive(const Control& list) {
+    auto& box = dynamic_cast<QComboBox&>(list.widget());
+    Q_EMIT box.currentIndexChanged(box.currentIndex());
+}
+
 void closeByWindowSystem(Form& form) {
     form.hWnd()->windowHandle()->close();
 }
@@ -172,7 +179,10 @@ std::string dismissMessage() {
     QMessageBox& box = *boxes.front();
     box.accept();
     const QString icon = box.icon() == QMessageBox::NoIcon ? "" : "(!) ";
-    return (icon + box.windowTitle() + ": " + box.text()).toStdString();
+    const QString shown = box.textFormat() == Qt::PlainText
+                              ? box.text()
+                              : QTextDocumentFragment::fromHtml(box.text()).toPlainText();
+    return (icon + box.windowTitle() + ": " + shown).toStdString();
 }
 
 int windowCount() {

@@ -40,6 +40,8 @@ void clickRow(const Control& list, int row);
 void doubleClickRow(const Control& list, int row);
 /// Gives the control the focus and presses a key, named like "Down", "Ctrl+Space" or "a".
 void type(const Control& control, std::string_view key);
+/// As if the user had come from another drive to the one that the list shows.
+void pickDrive(const Control& list);
 void closeByWindowSystem(Form& form);
 
 bool hasFocus(const Control& control);
