@@ -102,8 +102,8 @@ void WindowWidget::raiseFromQt(const Handler& handler) noexcept {
     if (retired_ || EventLoop::get().hasEnded()) {
         return;
     }
-    const auto inUse = shared_from_this();
     try {
+        const auto inUse = shared_from_this();
         reportingFailure(handler);
     } catch (...) {
         // The program has ended, which the loop knows; or not even a box could be shown.
