@@ -11,8 +11,7 @@ namespace kesmo::media {
 namespace {
 
 // cubeb brings some twenty libraries with it, for every sound system that there is. Loading them
-// at the first sound, on the sound thread, takes a tenth off the time that the window needs to
-// show.
+// at the first sound, on the sound thread, lets the window show some 5 ms sooner.
 class Library {
     void* handle_ = dlopen("libcubeb.so.0", RTLD_LAZY); // stays loaded for good
 
