@@ -25,11 +25,7 @@ class Decoding : public testing::Test {
 protected:
     std::string file(const std::string& bytes) const { return folder.write("test.mp3", bytes); }
 
-    static Time lengthOf(const std::string& path) {
-        Track track(path);
-        track.scan({});
-        return track.length().value();
-    }
+    static Time lengthOf(const std::string& path) { return Track(path).scan({}).value(); }
 
     ScratchFolder folder;
 };
@@ -204,10 +200,10 @@ TEST_F(Decoding, SurvivesMutatedFiles) {
             continue;
         }
         ++opened;
-        track->scan({});
+        const Time length = track->scan({}).value();
         // Whatever is in the file, the samples fill the time up to the length, and none
         // is deafening.
-        const Time from = *track->length() * (seed % 3) / 3;
+        const Time from = length * (seed % 3) / 3;
         Time reached = from;
         for (Decoder decoder(*track, from); !decoder.atEnd();) {
             if (const Block block = decoder.step(); !block.samples.empty()) {
@@ -216,7 +212,7 @@ TEST_F(Decoding, SurvivesMutatedFiles) {
                 reached = block.start + std::ssize(block.samples) * samplePeriod(block.rate);
             }
         }
-        ASSERT_LT(abs(*track->length() - reached), samplePeriod(8000));
+        ASSERT_LT(abs(length - reached), samplePeriod(8000));
     }
     EXPECT_GT(opened, count / 2);
 }

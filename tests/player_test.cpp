@@ -144,9 +144,10 @@ protected:
     std::string path = folder.write("five seconds.mp3", mp3({.seconds = 5}));
     Samples all = decode(path);
     std::shared_ptr<Device> device = std::make_shared<Device>();
-    std::unique_ptr<MediaPlayer> player = makePlayer([to = device](int rate, SampleQueue& queue) {
+    SoundDevice output = [to = device](int rate, SampleQueue& queue) {
         return std::make_unique<HandDrivenStream>(to, rate, queue);
-    });
+    };
+    std::unique_ptr<MediaPlayer> player = makePlayer(output, 60s); // however busy the machine is
 };
 
 TEST_F(Playing, WithNothingLoadedCommandsDoNothing) {
@@ -229,6 +230,16 @@ TEST_F(Playing, AfterAStopPlayStartsWhereThePositionWasPut) {
     expectToHearFrom(88'200);
 }
 
+TEST_F(Playing, AnOpenPlaysAlsoAfterAPauseOrAStop) {
+    start(path);
+    for (const auto halt : {&MediaPlayer::pause, &MediaPlayer::stop}) {
+        (*player.*halt)();
+        player->commit();
+        start(path);
+        expectToHearFrom(0);
+    }
+}
+
 TEST_F(Playing, ASeekIsClampedToTheTrack) {
     start(path);
     for (const auto& [to, expected] : {std::pair{-3.0, 0.0}, {5.5, 5.0}, {INFINITY, 5.0}}) {
@@ -302,6 +313,100 @@ TEST_F(Playing, NeitherTheSoundNorClosingWaitsForAScan) {
     commitAndAwaitStart();
     expectToHearFrom(176'400);
     player.reset();
+}
+
+// A stall lasts until the test ends it, so whatever waits for the medium never comes back.
+class Stalling : public Playing {
+protected:
+    Stalling() { player = makePlayer(output, 10ms); }
+
+    static void stall(const std::string& file) { const std::ofstream mark(file + ".stalled"); }
+    static void wake(const std::string& file) { std::filesystem::remove(file + ".stalled"); }
+    static std::uintmax_t readsCaughtAt(const std::string& file) {
+        return std::filesystem::file_size(file + ".stalled");
+    }
+
+    static std::ptrdiff_t threadCount() {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    }
+};
+
+TEST_F(Stalling, AReadThatHangsHoldsUpNoCommandAndLosesNoSample) {
+    const std::string big = folder.write("big.mp3", mp3({.seconds = 9, .options = "-b 320"}));
+    const auto hearUntilAReadHangs = [&] {
+        start(big);
+        stall(big);
+        Samples heard;
+        EXPECT_TRUE(eventually([&] {
+            pull(heard, gulp);
+            return readsCaughtAt(big) > 0;
+        }));
+        return heard;
+    };
+
+    Samples heard = hearUntilAReadHangs();
+    player->pause();
+    player->commit();
+    ASSERT_TRUE(eventually([&] { return !get(&Device::running); }));
+    player->play();
+    commitAndAwaitStart();
+    wake(big);
+    std::ranges::copy(hearToTheEnd(), std::back_inserter(heard));
+    EXPECT_EQ(distance(heard, decode(big)), 0);
+
+    hearUntilAReadHangs();
+    player->stop();
+    player->commit();
+    ASSERT_TRUE(eventually([&] { return get(&Device::queue) == nullptr; }));
+    start(path);
+    expectToHearFrom(0);
+    player.reset();
+}
+
+TEST_F(Stalling, AFileIsLoadedOnTrustAndPlaysOrEndsWhenItsMediumAnswers) {
+    const std::string broken = folder.write("broken.mp3", junk(9999));
+    const auto openStalled = [&](const std::string& file) {
+        stall(file);
+        player->open(file);
+        player->commit();
+        ASSERT_TRUE(eventually([&] { return readsCaughtAt(file) > 0 && !get(&Device::running); }));
+        EXPECT_EQ(folder / player->fileName(), file);
+        EXPECT_EQ(player->position(), 0);
+        EXPECT_EQ(player->length(), 0);
+        wake(file);
+    };
+    openStalled(path);
+    expectToHearFrom(0);
+
+    openStalled(broken);
+    EXPECT_TRUE(eventually([&] { return player->position() == 1 && player->length() == 1; }));
+}
+
+TEST_F(Stalling, ThreadsDoNotPileUpOnADeadShareAndTheLastFilePlaysWhenItIsBack) {
+    const std::string music = mp3({});
+    std::vector<std::string> share;
+    for (int number = 0; number < 50; ++number) {
+        share.push_back(folder.write("share/" + std::to_string(number), music));
+        stall(share.back());
+    }
+    const std::ptrdiff_t before = threadCount();
+
+    for (int click = 0; click < 50; ++click) {
+        player->open(share.front());
+    }
+    start(folder.write("share/healthy", music));
+    for (const std::string& file : share) {
+        player->open(file);
+    }
+    EXPECT_TRUE(eventually([&] { return threadCount() < before + 20; }));
+    start(path);
+
+    player->open(share.back());
+    player->commit();
+    ASSERT_TRUE(eventually([&] { return !get(&Device::running); }));
+    std::ranges::for_each(share, wake);
+    EXPECT_EQ(distance(hear(44'100), decode(share.back())), 0);
+    EXPECT_TRUE(eventually([&] { return threadCount() <= before + 1; }));
 }
 
 } // namespace

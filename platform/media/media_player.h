@@ -14,6 +14,8 @@ public:
     virtual ~MediaPlayer() = default;
 
     /// Replaces the loaded file and plays it. A failure leaves the previous file as it was.
+    /// A file whose medium is slow to answer is loaded on trust, and plays when it does. Should it
+    /// then prove unplayable, it counts as a track of one second that ends at once.
     virtual void open(const std::string& path) = 0;
     /// The loaded file's name, without its folder.
     virtual std::string fileName() const = 0;

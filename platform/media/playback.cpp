@@ -8,166 +8,175 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The sound starts once this much is queued; the device may take half of it in its first gulp.
-constexpr Time headStart = 2s;
-// How often the queue is topped up.
+// The sound starts after this many steps of the decoder. In any format that is two seconds, of
+// which the device may take half in its first gulp; unless it is junk, which may go on for long.
+constexpr int headStart = 90;
+static_assert(headStart <= SampleQueue::capacity / FrameHeader::mostSamples);
+// How often the queue is topped up, and the device looked after.
 constexpr Time refillInterval = 1s;
 // A device only estimates what has been heard, so it gets this much longer to finish.
 constexpr Time afterglow = 50ms;
 
 } // namespace
 
-Playback::Playback(std::shared_ptr<const Track> track, Time from)
-    : track_(std::move(track)), heard_(from) {}
+void Playback::setPlaying(bool playing) {
+    const std::scoped_lock lock(mutex_);
+    if (std::exchange(playing_, playing) != playing) {
+        changed_.notify_all();
+    }
+}
+
+void Playback::abandon() {
+    const std::scoped_lock lock(mutex_);
+    over_ = true;
+    changed_.notify_all();
+}
 
 Time Playback::position() {
-    const Time last = length().value_or(Time::max());
     const std::scoped_lock lock(mutex_);
-    if (stream() != nullptr) {
-        const SampleQueue& queue = stretch_->queue;
-        const std::int64_t played = stream()->played();
-        const std::int64_t heard = std::min(queue.pulled(), queue.withoutGaps(played));
-        heard_ = std::max(heard_, stretch_->start + heard * samplePeriod(stretch_->rate));
-    }
-    return std::min(heard_, last);
+    updateHeard();
+    return heard_;
 }
 
-std::optional<Time> Playback::length() const {
+std::optional<Time> Playback::end() const {
     const std::scoped_lock lock(mutex_);
-    return end_ ? end_ : track_->length();
+    return end_;
 }
 
-void Playback::play(const SoundOutput& output) {
-    if (stream() != nullptr && (stream()->lost() || output.isSilent())) {
-        release(); // so that work() tries for a device again
-    }
-    if (!std::exchange(playing_, true) && stream() != nullptr) {
-        stream()->start();
-    }
+bool Playback::lacksDevice() const {
+    const std::scoped_lock lock(mutex_);
+    return over_ || silent_ || (stream_ != nullptr && stream_->lost());
 }
 
-void Playback::pause() {
-    if (std::exchange(playing_, false) && stream() != nullptr) {
-        stream()->stop();
-    }
-}
-
-void Playback::release() {
-    position();
-    endStretch();
-    decoder_.reset();
-    block_ = {};
-    playing_ = false;
-}
-
-Playback::Rest Playback::work(SoundOutput& output) {
-    if (!playing_) {
-        return std::nullopt;
-    }
+void Playback::decode(const Track& track) {
     try {
-        return advance(output);
+        Decoder decoder(track, from_);
+        while (!decoder.atEnd()) {
+            if (!enqueue(decoder.step())) {
+                return;
+            }
+        }
+        endAt(decoder.time());
     } catch (const std::exception&) {
-        // Out of memory, or the decoder would not start: the track ends here.
-        release();
-        const std::scoped_lock lock(mutex_);
-        end_ = heard_;
-        return std::nullopt;
+        endAt(position()); // out of memory, or the decoder would not start
     }
 }
 
-Playback::Rest Playback::advance(SoundOutput& output) {
-    const Time heard = position(); // also keeps the place fresh, should the device go away
-    if (stream() != nullptr && stream()->lost()) {
-        release();
-        return std::nullopt;
-    }
-    if (!decoder_) {
-        decoder_.emplace(*track_, heard);
-    }
-
-    const Time before = decoder_->time();
-    const Supply supply = decodeSome();
-    if (stretch_ && stream() == nullptr) {
-        const bool inJunk = decoder_->time() == before; // of which there may be gigabytes
-        if (supply != Supply::Wanting || inJunk || before - stretch_->start >= headStart) {
-            startStream(output);
+// Waits until there is room for the block. Gives false if the playback is over.
+bool Playback::enqueue(const Block& block) {
+    Lock lock(mutex_);
+    if (!block.samples.empty()) {
+        if (stretch_ && stretch_->rate != block.rate) {
+            stretch_->complete = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return over_ || !stretch_; });
+        }
+        if (!stretch_) {
+            stretch_ = std::make_unique<Stretch>();
+            stretch_->rate = block.rate;
+            stretch_->start = block.start;
+        }
+        while (!over_ && stretch_->queue.room() < std::ssize(block.samples)) {
+            rest(lock, refillInterval);
         }
     }
-    if (supply == Supply::Wanting) {
-        return 0ms;
-    }
-    const Time rest = supply == Supply::Full ? refillInterval : timeUntilPlayedOut();
-    if (rest > Time{}) {
-        return std::chrono::ceil<std::chrono::milliseconds>(std::min(rest, refillInterval)) + 1ms;
-    }
-
-    position();
-    endStretch();
-    if (block_.samples.empty()) {
-        release();
-        return std::nullopt;
-    }
-    return 0ms; // the track goes on at another rate
-}
-
-// Stops after about a millisecond's work, so that commands are not kept waiting.
-Playback::Supply Playback::decodeSome() {
-    Supply supply = Supply::Wanting;
-    for (int steps = 0; steps < 64 && supply == Supply::Wanting; ++steps) {
-        supply = decodeOne();
-    }
-    return supply;
-}
-
-Playback::Supply Playback::decodeOne() {
-    if (block_.samples.empty()) {
-        if (decoder_->atEnd()) {
-            const std::scoped_lock lock(mutex_);
-            end_ = decoder_->time();
-            return Supply::Complete;
+    if (stretch_ && !over_) {
+        stretch_->queue.push(block.samples);
+        if (++stretch_->steps == headStart) {
+            changed_.notify_all();
         }
-        block_ = decoder_->step();
-        return Supply::Wanting;
     }
-    if (!stretch_) {
-        auto stretch = std::make_unique<Stretch>();
-        stretch->rate = block_.rate;
-        stretch->start = block_.start;
-        const std::scoped_lock lock(mutex_);
-        stretch_ = std::move(stretch);
-    }
-    if (block_.rate != stretch_->rate) {
-        return Supply::Complete;
-    }
-    if (stretch_->queue.room() < std::ssize(block_.samples)) {
-        return Supply::Full;
-    }
-    stretch_->queue.push(std::exchange(block_.samples, {}));
-    return Supply::Wanting;
+    return !over_;
 }
 
-void Playback::startStream(SoundOutput& output) {
-    auto stream = output.open(stretch_->rate, stretch_->queue);
-    stream->start();
+void Playback::endAt(Time end) {
     const std::scoped_lock lock(mutex_);
-    stretch_->stream = std::move(stream);
+    end_ = end;
+    if (stretch_) {
+        stretch_->complete = true;
+    }
+    changed_.notify_all();
 }
 
-Time Playback::timeUntilPlayedOut() {
-    if (!stretch_) {
-        return {};
+void Playback::sound(SoundOutput& output) {
+    Lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return over_ || (playing_ && isReadyToSound()); });
+        if (over_) {
+            return;
+        }
+        if (!stretch_) {
+            heard_ = *end_;
+            return;
+        }
+        playStretch(output, lock);
+    }
+}
+
+bool Playback::isReadyToSound() const {
+    return stretch_ ? stretch_->complete || stretch_->steps >= headStart : end_.has_value();
+}
+
+void Playback::playStretch(SoundOutput& output, Lock& lock) {
+    const auto unlocked = [&lock](const auto& waitForDevice) {
+        lock.unlock();
+        waitForDevice();
+        lock.lock();
+    };
+    Stretch& stretch = *stretch_;
+    std::unique_ptr<SoundStream> stream;
+    unlocked([&] { stream = output.open(stretch.rate, stretch.queue); });
+    stream_ = stream.get();
+    silent_ = output.isSilent();
+
+    for (bool running = false; !over_;) {
+        updateHeard();
+        if (stream->lost()) {
+            over_ = true;
+        } else if (running != playing_) {
+            running = playing_;
+            unlocked([&] { running ? stream->start() : stream->stop(); });
+        } else if (const Time left = timeUntilPlayedOut(); left > Time{}) {
+            rest(lock, std::min(left, refillInterval));
+        } else {
+            break;
+        }
+    }
+
+    updateHeard();
+    stream_ = nullptr;
+    unlocked([&] { stream.reset(); });
+    stretch_.reset();
+    changed_.notify_all();
+}
+
+Time Playback::timeUntilPlayedOut() const {
+    if (!stretch_->complete) {
+        return Time::max();
     }
     const SampleQueue& queue = stretch_->queue;
-    const std::int64_t played = stream()->played();
+    const std::int64_t played = stream_->played();
     const std::int64_t unpulled = queue.pushed() - queue.pulled();
     const std::int64_t left = unpulled > 0 ? unpulled : queue.pushed() - queue.withoutGaps(played);
     return left * samplePeriod(stretch_->rate) + afterglow;
 }
 
-void Playback::endStretch() {
-    std::unique_lock lock(mutex_);
-    const auto ended = std::move(stretch_);
-    lock.unlock(); // closing the stream waits for the device
+void Playback::updateHeard() {
+    if (stream_ != nullptr) {
+        const SampleQueue& queue = stretch_->queue;
+        const std::int64_t played = stream_->played();
+        const std::int64_t heard = std::min(queue.pulled(), queue.withoutGaps(played));
+        heard_ = std::max(heard_, stretch_->start + heard * samplePeriod(stretch_->rate));
+    }
+}
+
+// Until something changes. While the sound is paused, time changes nothing.
+void Playback::rest(Lock& lock, Time longest) {
+    if (playing_) {
+        changed_.wait_for(lock, std::chrono::ceil<std::chrono::milliseconds>(longest));
+    } else {
+        changed_.wait(lock);
+    }
 }
 
 } // namespace kesmo::media

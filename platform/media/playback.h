@@ -3,64 +3,72 @@
 #include "platform/media/decoder.h"
 #include "platform/media/sound_output.h"
 
+#include <condition_variable>
+
 namespace kesmo::media {
 
 /// One pass through a track, from a given place to its end. An open, a seek and a stop each begin
 /// a new one, which shares no samples with the last: that is why the old place cannot be heard.
+///
+/// It is where three threads meet: the track's thread fills it, the sound thread plays it, and the
+/// window steers it. None of them holds its lock while waiting for the medium or the device.
 class Playback {
 public:
-    /// How long there is nothing to do; without a value, until the next command.
-    using Rest = std::optional<std::chrono::milliseconds>;
+    /// Begins paused.
+    explicit Playback(Time from) : from_(from), heard_(from) {}
 
-    /// Costs nothing until it is played.
-    Playback(std::shared_ptr<const Track> track, Time from);
+    // For the window.
 
-    // For any thread. These wait for neither the disk nor the device.
-
+    void setPlaying(bool playing);
+    /// Falls silent for good, and sends the other two threads on.
+    void abandon();
     Time position();
-    /// Where this pass found the track to end, or else what the scan found.
-    std::optional<Time> length() const;
+    /// Where this pass has found the track to end.
+    std::optional<Time> end() const;
+    /// Whether its device has gone or was never there. Only a new playback tries for one again.
+    bool lacksDevice() const;
 
-    // For the sound thread alone.
+    // For the track's thread.
 
-    void play(const SoundOutput& output);
-    void pause();
-    /// Does a short piece of whatever is due: decoding, starting the sound, ending it.
-    Rest work(SoundOutput& output);
-    /// Falls silent and lets go of the device and the buffers. Only the position is kept.
-    void release();
+    /// Keeps the sound supplied until the track ends or the playback is over.
+    void decode(const Track& track);
+    /// No more samples will come.
+    void endAt(Time end);
+
+    // For the sound thread.
+
+    /// Plays and pauses until the track has been heard or the playback is over.
+    void sound(SoundOutput& output);
 
 private:
     /// A stretch of the track at one sample rate, which is what one stream can play. Nearly every
-    /// track is a single one.
+    /// track is a single one. The track's thread begins it, and the sound thread ends it.
     struct Stretch {
         int rate = 0;
         Time start{};
-        SampleQueue queue;
-        std::unique_ptr<SoundStream> stream; // after the queue, from which it pulls
+        SampleQueue queue{};
+        std::int64_t steps = 0; ///< of the decoder, since it began
+        bool complete = false;
     };
+    using Lock = std::unique_lock<std::mutex>;
 
-    enum class Supply { Wanting, Full, Complete };
+    bool enqueue(const Block& block);
+    // These need the lock.
+    bool isReadyToSound() const;
+    void playStretch(SoundOutput& output, Lock& lock);
+    Time timeUntilPlayedOut() const;
+    void updateHeard();
+    void rest(Lock& lock, Time longest);
 
-    Rest advance(SoundOutput& output);
-    Supply decodeSome();
-    Supply decodeOne();
-    void startStream(SoundOutput& output);
-    Time timeUntilPlayedOut();
-    void endStretch();
-    SoundStream* stream() const { return stretch_ ? stretch_->stream.get() : nullptr; }
+    const Time from_;
 
-    std::shared_ptr<const Track> track_;
-
-    // The sound thread's own.
+    mutable std::mutex mutex_; // guards the rest
+    std::condition_variable changed_;
     bool playing_ = false;
-    std::optional<Decoder> decoder_;
-    Block block_; ///< decoded, but not queued yet
-
-    // Guards what follows, and the stretch's stream pointer. Only the sound thread changes the
-    // pointers, so it reads them without the lock, and never holds it while the device is busy.
-    mutable std::mutex mutex_;
+    bool over_ = false; ///< abandoned, or its device has gone
+    bool silent_ = false;
     std::unique_ptr<Stretch> stretch_;
+    SoundStream* stream_ = nullptr; ///< the sound thread's, while it plays the stretch
     Time heard_;
     std::optional<Time> end_;
 };

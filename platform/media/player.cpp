@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/media/sound_thread.h"
+#include "platform/media/track_thread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,85 +14,93 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-// The window's side of playing. Commands only edit the order, which commit() hands over.
+// The window's side of playing. No command starts a sound: that is left to commit().
 class Player final : public MediaPlayer {
 public:
-    explicit Player(SoundDevice device) : soundThread_(std::move(device)) {}
+    Player(SoundDevice device, std::chrono::milliseconds patience)
+        : patience_(patience), soundThread_(std::move(device)) {}
+
+    ~Player() override { playback_->abandon(); }
 
     void open(const std::string& path) override {
-        const auto track = std::make_shared<Track>(path);
-        scan_ = std::make_unique<BackgroundThread>(
-            [track](const std::stop_token& stop) { track->scan(stop); });
-        track_ = track;
+        auto track = std::make_unique<TrackThread>(path, turnstile_);
+        // Clicking on through a dead share must not cost the whole wait each time.
+        track->awaitOpening(track_ && track_->isOpening() ? patience_ / 10 : patience_);
+        track_ = std::move(track);
         fileName_ = files::nameOf(path);
         moveTo(Time{});
-        setPlaying(true);
+        playing_ = true;
     }
 
     std::string fileName() const override { return fileName_; }
 
     void play() override {
-        if (track_ && order_.playback->position() == order_.playback->length()) {
+        if (heard() == knownLength()) {
             moveTo(Time{});
+        } else if (playback_->lacksDevice()) {
+            moveTo(heard());
         }
-        setPlaying(true);
+        playing_ = true;
     }
 
-    void pause() override { setPlaying(false); }
+    void pause() override { playing_ = false; }
 
     void stop() override {
         moveTo(Time{});
-        setPlaying(false);
+        playing_ = false;
     }
 
-    double position() const override {
-        return track_ ? Seconds(order_.playback->position()).count() : nothingLoaded;
-    }
+    double position() const override { return track_ ? Seconds(heard()).count() : nothingLoaded; }
 
     void setPosition(double seconds) override {
         if (std::isnan(seconds)) {
             throw Error("The position is not a number");
         }
-        // The playback keeps the position within the track; this keeps it within Time.
+        // heard() keeps the position within the track; this keeps it within Time.
         constexpr double beyondAnyTrack = 1e9;
         moveTo(std::chrono::round<Time>(Seconds(std::clamp(seconds, 0.0, beyondAnyTrack))));
     }
 
-    double length() const override {
-        return track_ ? Seconds(order_.playback->length().value_or(Time{})).count() : 0.0;
-    }
+    double length() const override { return Seconds(knownLength().value_or(Time{})).count(); }
 
     void commit() override {
-        if (std::exchange(commanded_, false) && track_) {
-            soundThread_.give(order_);
+        playback_->setPlaying(playing_);
+        if (track_ && std::exchange(moved_, false)) {
+            track_->give(playback_);
+            soundThread_.give(playback_);
         }
     }
 
 private:
+    // The playback knows better than the scan: the medium may have given out since.
+    std::optional<Time> knownLength() const {
+        const auto end = playback_->end();
+        return end || !track_ ? end : track_->length();
+    }
+
+    Time heard() const {
+        return std::min(playback_->position(), knownLength().value_or(Time::max()));
+    }
+
     void moveTo(Time time) {
-        if (track_) {
-            order_.playback = std::make_shared<Playback>(track_, time);
-            commanded_ = true;
-        }
+        std::exchange(playback_, std::make_shared<Playback>(time))->abandon();
+        moved_ = true;
     }
 
-    void setPlaying(bool playing) {
-        order_.playing = playing;
-        commanded_ = true;
-    }
-
-    std::shared_ptr<Track> track_;
-    std::string fileName_;
-    SoundThread::Order order_;
-    bool commanded_ = false;
-    std::unique_ptr<BackgroundThread> scan_;
+    std::chrono::milliseconds patience_;
+    std::shared_ptr<Turnstile> turnstile_ = std::make_shared<Turnstile>();
     SoundThread soundThread_;
+    std::unique_ptr<TrackThread> track_; ///< null while nothing is loaded
+    std::string fileName_;
+    std::shared_ptr<Playback> playback_ = std::make_shared<Playback>(Time{});
+    bool moved_ = false; ///< the threads have not been given this playback yet
+    bool playing_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<MediaPlayer> makePlayer(SoundDevice device) {
-    return std::make_unique<Player>(std::move(device));
+std::unique_ptr<MediaPlayer> makePlayer(SoundDevice device, std::chrono::milliseconds patience) {
+    return std::make_unique<Player>(std::move(device), patience);
 }
 
 } // namespace kesmo::media

@@ -1,28 +1,31 @@
 #pragma once
 
 #include "platform/media/background_thread.h"
-#include "platform/media/playback.h"
+#include "platform/media/mailbox.h"
 
 namespace kesmo::media {
 
-/// The thread that decodes and that talks to the sound device, so that the window does neither.
+/// The thread that talks to the sound device. It never touches a file, so it is always free to
+/// pause, or to go on to another playback.
 class SoundThread {
 public:
-    /// What is to be heard. Only the latest order counts.
-    struct Order {
-        std::shared_ptr<Playback> playback;
-        bool playing = false;
-    };
+    explicit SoundThread(SoundDevice device)
+        : thread_(
+              [mailbox = mailbox_,
+               output = SoundOutput(std::move(device))](const std::stop_token& stop) mutable {
+                  while (const auto playback = mailbox->take(stop)) {
+                      playback->sound(output);
+                  }
+              },
+              timeToCloseTheDevice) {}
 
-    explicit SoundThread(SoundDevice device);
-
-    void give(Order order);
+    /// It is taken up once the one before has ended or been abandoned.
+    void give(std::shared_ptr<Playback> playback) { mailbox_->put(std::move(playback)); }
 
 private:
-    class Mailbox;
-    static void run(Mailbox& mailbox, SoundOutput& output, const std::stop_token& stop);
+    static constexpr std::chrono::milliseconds timeToCloseTheDevice{300};
 
-    std::shared_ptr<Mailbox> mailbox_;
+    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
     BackgroundThread thread_;
 };
 

@@ -14,7 +14,7 @@ Track::Track(const std::string& path) : file_(path), end_(endOfAudio(file_)) {
 }
 
 bool Track::beginsWithAudio() const {
-    // The window waits for the answer. A tag of any size is one step, so only junk meets the limit.
+    // The answer has to come promptly. A tag of any size is one step, so only junk meets the limit.
     constexpr std::size_t mostJunk = std::size_t{4} * 1024 * 1024;
     FrameReader reader(file_, end_);
     for (std::size_t steps = 0; steps < mostJunk / FrameReader::junkStep && !reader.atEnd();
@@ -31,12 +31,12 @@ bool Track::beginsWithAudio() const {
     return false;
 }
 
-void Track::scan(const std::stop_token& stop) {
+std::optional<Time> Track::scan(const std::stop_token& stop) {
     constexpr Time spacing = std::chrono::seconds(30);
     FrameReader reader(file_, end_);
     for (Time next = spacing; !reader.atEnd(); reader.step()) {
         if (stop.stop_requested()) {
-            return;
+            return std::nullopt;
         }
         if (reader.place().time >= next) {
             const std::scoped_lock lock(mutex_);
@@ -44,13 +44,7 @@ void Track::scan(const std::stop_token& stop) {
             next += spacing;
         }
     }
-    const std::scoped_lock lock(mutex_);
-    length_ = reader.place().time;
-}
-
-std::optional<Time> Track::length() const {
-    const std::scoped_lock lock(mutex_);
-    return length_;
+    return reader.place().time;
 }
 
 FrameReader Track::readerBefore(Time time) const {

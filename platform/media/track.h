@@ -13,11 +13,9 @@ public:
     /// Looks at the file's start only. Fails if the file cannot be read or no audio begins there.
     explicit Track(const std::string& path);
 
-    /// Walks the whole file for its length and for places to seek to. This can take a while.
-    void scan(const std::stop_token& stop);
-
-    /// Known once the scan is through.
-    std::optional<Time> length() const;
+    /// Walks the whole file for places to seek to, which can take a while. Gives the length, unless
+    /// it is stopped first.
+    std::optional<Time> scan(const std::stop_token& stop);
 
     /// A reader that stands at or before `time`, as near as the scan so far allows. The track must
     /// outlive it.
@@ -29,9 +27,8 @@ private:
     files::RegularFile file_;
     std::int64_t end_;
 
-    mutable std::mutex mutex_; // guards the scan's findings:
+    mutable std::mutex mutex_; // guards the places
     std::vector<Place> places_{Place{}};
-    std::optional<Time> length_;
 };
 
 } // namespace kesmo::media
