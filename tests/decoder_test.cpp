@@ -143,10 +143,21 @@ TEST_F(Decoding, TheLengthNeedsNoIndexHeader) {
     EXPECT_NEAR(Seconds(lengthOf(file(bytes))).count(), 5, 0.12); // the padding is not known
 }
 
+TEST_F(Decoding, AnIndexHeaderThatMiscountsTheFramesCostsNoMusic) {
+    std::string music = mp3({});
+    const Samples all = decode(file(music));
+    for (const int claimed : {1, 2, 20, 100}) { // of 40
+        SCOPED_TRACE(claimed);
+        music[music.find("Info") + 11] = static_cast<char>(claimed);
+        Samples heard = decode(file(music));
+        EXPECT_EQ(lengthOf(file(music)), std::ssize(heard) * samplePeriod(44'100));
+        heard.resize(std::min(heard.size(), all.size())); // the encoder's padding is heard too
+        EXPECT_EQ(distance(heard, all), 0);
+    }
+}
+
 TEST_F(Decoding, RefusesWhatHoldsNoAudio) {
     const std::string music = mp3({});
-    std::string negativeLength = music; // announces one frame, which is less than its padding
-    negativeLength.replace(music.find("Info") + 8, 4, {0, 0, 0, 1});
     std::string numbers; // small negative ones, as in any program's tables
     while (numbers.size() < 9000) {
         numbers += "\x10\xC0\xFF\xFF";
@@ -163,8 +174,7 @@ TEST_F(Decoding, RefusesWhatHoldsNoAudio) {
           folder.write("ones", std::string(8'000'000, '\xFF')),
           folder.write("tags", id3Tag(music) + apeTag(music, false)),
           folder.write("cut tag", id3Tag(music + music).substr(0, music.size())),
-          folder.write("index header alone", music.substr(0, 500)),
-          folder.write("negative", negativeLength)}) {
+          folder.write("index header alone", music.substr(0, 500))}) {
         EXPECT_THROW(Track{path}, Error) << path;
     }
 }

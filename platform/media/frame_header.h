@@ -42,7 +42,7 @@ std::optional<FrameHeader> streamAt(Bytes bytes);
 struct Padding {
     std::int64_t musicBegin = 0;
     std::int64_t musicEnd = 0;  ///< like streamEnd, 0 if not known
-    std::int64_t streamEnd = 0; ///< whatever lies beyond was joined on, and is music again
+    std::int64_t streamEnd = 0; ///< only a claim: the frames may go on beyond it
 };
 
 /// If `frame` is the index header ("Xing", "Info") that stands before a stream's audio: the

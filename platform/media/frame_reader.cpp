@@ -35,6 +35,21 @@ bool isCutShort(Bytes bytes, const FrameHeader& header) {
            std::cmp_less(nextBeginning(bytes, header.frameSize), header.frameSize);
 }
 
+// Whether the stream whose frames `bytes` begin with goes on for more than that many samples.
+bool outlasts(Bytes bytes, const StreamFormat& format, std::int64_t samples) {
+    while (const auto header = nextHeader(bytes, format)) {
+        if (indexHeaderIn(bytes, format)) {
+            return false;
+        }
+        samples -= format.samplesPerFrame();
+        if (samples < 0) {
+            return true;
+        }
+        bytes = after(bytes, header->frameSize);
+    }
+    return false;
+}
+
 } // namespace
 
 FrameReader::FrameReader(const files::RegularFile& file, std::int64_t end, const Place& place)
@@ -52,7 +67,7 @@ std::optional<Frame> FrameReader::step() {
         header = streamAt(bytes);
     }
     if (header && !isCutShort(bytes, *header)) {
-        return pass(bytes.first(header->frameSize), header->format);
+        return pass(bytes, *header);
     }
     const std::int64_t tagSize = sizeOfTagAt(bytes);
     passJunk(tagSize > 0 ? tagSize : nextBeginning(bytes, junkStep));
@@ -82,7 +97,9 @@ void FrameReader::passJunk(std::int64_t size) {
     place_.format.reset();
 }
 
-std::optional<Frame> FrameReader::pass(Bytes bytes, const StreamFormat& format) {
+std::optional<Frame> FrameReader::pass(Bytes ahead, const FrameHeader& header) {
+    const Bytes bytes = ahead.first(header.frameSize);
+    const StreamFormat& format = header.format;
     const bool continues = place_.format == format && place_.samplesIntoStream > 0;
     const auto announced = indexHeaderIn(bytes, format);
     if (announced || place_.format != format) {
@@ -103,8 +120,12 @@ std::optional<Frame> FrameReader::pass(Bytes bytes, const StreamFormat& format) 
     };
     const Padding& padding = place_.padding;
     const int begin = inThisFrame(padding.musicBegin);
-    const int end =
-        place_.samplesIntoStream < padding.streamEnd ? inThisFrame(padding.musicEnd) : samples;
+    int end = inThisFrame(padding.musicEnd);
+    // Padding is cut off only where the stream really ends as it was announced to.
+    const std::int64_t announcedRest = padding.streamEnd - place_.samplesIntoStream;
+    if (end < samples && (announcedRest <= 0 || outlasts(ahead, format, announcedRest))) {
+        end = samples;
+    }
     const Frame frame{bytes, format, continues, begin, std::max(end - begin, 0), place_.time};
     place_.samplesIntoStream += samples;
     place_.time += frame.sampleCount * samplePeriod(format.rate);

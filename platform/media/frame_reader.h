@@ -49,7 +49,7 @@ public:
 private:
     Bytes lookAhead();
     void passJunk(std::int64_t size);
-    std::optional<Frame> pass(Bytes bytes, const StreamFormat& format);
+    std::optional<Frame> pass(Bytes ahead, const FrameHeader& header);
 
     const files::RegularFile& file_;
     std::int64_t end_;

@@ -20,10 +20,6 @@ bool Track::beginsWithAudio() const {
     for (std::size_t steps = 0; steps < mostJunk / FrameReader::junkStep && !reader.atEnd();
          ++steps) {
         const auto frame = reader.step();
-        const Padding& padding = reader.place().padding;
-        if (padding.streamEnd > 0 && padding.musicEnd < padding.musicBegin) {
-            return false; // by its own account, the stream's length is negative
-        }
         if (frame && frame->sampleCount > 0) {
             return true;
         }
