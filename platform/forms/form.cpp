@@ -32,11 +32,13 @@ void Form::Show(Modality modality) {
     if (widget->isVisible()) {
         return;
     }
-    widget->setWindowModality(modality == Modality::Modal ? Qt::ApplicationModal : Qt::NonModal);
+    EventLoop& loop = EventLoop::get();
+    if (modality == Modality::Modal) {
+        widget->makeModalOver(loop.frontWindow(widget.get()).get());
+    }
     widget->show();
     activate();
     if (modality == Modality::Modal) {
-        EventLoop& loop = EventLoop::get();
         loop.runWhile([&] { return !widget->isRetired(); });
         if (const auto below = loop.frontWindow()) {
             below->form().activate();

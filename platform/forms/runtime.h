@@ -15,7 +15,7 @@ class EventLoop;
 /// at a time, and everything else in this namespace needs it. All of it runs on one thread.
 class Runtime {
 public:
-    /// Without a display, this ends the process with one line on standard error and status 1.
+    /// If Qt cannot start, this ends the process with the cause on standard error and status 1.
     explicit Runtime(std::string title, Clock& clock = systemClock());
     ~Runtime();
     Runtime(const Runtime&) = delete;

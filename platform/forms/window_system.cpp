@@ -1,9 +1,13 @@
 #include "platform/forms/window_system.h"
 
 #include "platform/forms/qt/canvas.h"
-#include "platform/forms/qt/system_move.h"
+#include "platform/forms/qt/event_loop.h"
 #include "platform/forms/qt/text.h"
+#include "platform/forms/qt/window_manager.h"
 #include "platform/forms/qt/window_widget.h"
+
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -29,10 +33,15 @@ int DrawTextA(HDC surface, std::string_view text, RECT& rect, unsigned flags) {
     return height;
 }
 
-// Qt itself lets go of the grab that comes with a press, when it hands a move over.
+// Only a release ends Qt's hold, and the window system keeps the real one to itself after a move.
+// Until the next click, no other control would then get to show its pointer.
 void ReleaseCapture() {
-    if (QWidget* const grabber = QWidget::mouseGrabber()) {
-        grabber->releaseMouse();
+    const auto window = EventLoop::get().frontWindow();
+    if (window && window->windowHandle() != nullptr) {
+        const QPointF pointer = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, window->mapFromGlobal(pointer), pointer,
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->windowHandle(), &release);
     }
 }
 

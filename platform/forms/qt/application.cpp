@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <QToolTip>
+#include <QWindow>
 
 #include <fontconfig/fontconfig.h>
 
@@ -18,13 +19,34 @@
 namespace kesmo::forms {
 namespace {
 
-// Without a display, Qt prints several paragraphs about its plug-ins and aborts.
-void onStartUpMessage(QtMsgType type, const QMessageLogContext& /*context*/,
-                      const QString& /*text*/) {
-    if (type == QtFatalMsg) {
-        std::fputs("kesmo-player: cannot open a display; start it from a desktop session\n",
-                   stderr);
+// Where it cannot start, Qt names the cause in a warning, goes on with several paragraphs of
+// general advice, and aborts. All but the cause is kept from the user.
+void onStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static QStringList warnings;
+    static QString remark;    // says no more than that a plug-in would not load
+    if (type == QtDebugMsg) { // only comes when asked for, as by QT_DEBUG_PLUGINS
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    } else if (type == QtInfoMsg) {
+        remark = text;
+    } else if (type != QtFatalMsg) {
+        warnings += text.simplified();
+    } else {
+        const QString cause = !warnings.isEmpty() ? warnings.join("; ")
+                              : !remark.isEmpty() ? remark
+                                                  : text;
+        std::fprintf(stderr, "kesmo-player: cannot start: %s\n", qPrintable(cause.simplified()));
         std::_Exit(EXIT_FAILURE);
+    }
+}
+
+// On X11, Qt passes the focus on from a blocked window to its dialog. On Wayland it cannot, and
+// sway raises the owner over the dialog. Showing the dialog anew is the one way to get it back.
+void bringDialogBack() {
+    QWidget* const dialog = QApplication::activeModalWidget();
+    const QWindow* const focused = QApplication::focusWindow();
+    if (dialog != nullptr && focused != nullptr && focused->isAncestorOf(dialog->windowHandle())) {
+        dialog->hide();
+        dialog->show();
     }
 }
 
@@ -46,6 +68,10 @@ std::unique_ptr<QApplication> startApplication(std::string_view title) {
     const QtMessageHandler usualHandler = qInstallMessageHandler(onStartUpMessage);
     auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
     qInstallMessageHandler(usualHandler);
+    if (QApplication::platformName().startsWith("wayland")) {
+        QObject::connect(application.get(), &QApplication::focusWindowChanged, application.get(),
+                         bringDialogBack, Qt::QueuedConnection);
+    }
 
     // Qt would start a thread for each core, to paint a window of this size.
     QThreadPool::globalInstance()->setMaxThreadCount(1);

@@ -47,9 +47,10 @@ void EventLoop::adopt(std::shared_ptr<WindowWidget> window) {
     windows_.push_back(std::move(window));
 }
 
-std::shared_ptr<WindowWidget> EventLoop::frontWindow() const {
-    const auto front = std::find_if(windows_.rbegin(), windows_.rend(),
-                                    [](const auto& window) { return !window->isRetired(); });
+std::shared_ptr<WindowWidget> EventLoop::frontWindow(const WindowWidget* apartFrom) const {
+    const auto front = std::find_if(windows_.rbegin(), windows_.rend(), [&](const auto& window) {
+        return !window->isRetired() && window.get() != apartFrom;
+    });
     return front == windows_.rend() ? nullptr : *front;
 }
 

@@ -36,7 +36,7 @@ public:
     /// Keeps the widget until it is retired and nothing on the stack can still be using it.
     void adopt(std::shared_ptr<WindowWidget> window);
     /// The window that was loaded last of those that still are, or null.
-    std::shared_ptr<WindowWidget> frontWindow() const;
+    std::shared_ptr<WindowWidget> frontWindow(const WindowWidget* apartFrom = nullptr) const;
 
     void runOnce(std::chrono::milliseconds patience);
     void runWhile(const std::function<bool()>& condition);

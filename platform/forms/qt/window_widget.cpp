@@ -4,10 +4,12 @@
 #include "platform/forms/qt/look.h"
 #include "platform/forms/qt/pictures.h"
 #include "platform/forms/qt/text.h"
+#include "platform/forms/qt/window_manager.h"
 #include "platform/forms/runtime.h"
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <utility>
 
@@ -50,7 +52,15 @@ WindowWidget::WindowWidget(std::shared_ptr<Form> form, const WindowDefinition& d
     } else {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        create();
+        askForFixedFrame(*windowHandle());
     }
+}
+
+void WindowWidget::makeModalOver(const WindowWidget* owner) {
+    setWindowModality(Qt::ApplicationModal);
+    create();
+    windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
 void WindowWidget::place(QWidget& control, const ControlDefinition& definition) {

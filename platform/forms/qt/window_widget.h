@@ -20,6 +20,10 @@ public:
 
     Form& form() const { return *form_; }
 
+    /// Tells the window system whose dialog this is. Otherwise it could get buried or be minimised
+    /// alone, and leave behind an owner that takes no input.
+    void makeModalOver(const WindowWidget* owner);
+
     /// Gives a child widget its place and look, beneath those that were placed before.
     void place(QWidget& control, const ControlDefinition& definition);
     void arrangeTabOrder();

@@ -1,10 +1,11 @@
-#include "platform/forms/qt/system_move.h"
+#include "platform/forms/qt/window_manager.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -12,21 +13,27 @@
 namespace kesmo::forms {
 namespace {
 
+// Null on any other window system.
+xcb_connection_t* x11Connection() {
+    const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
+    const auto request =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, request, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 void cancelMove(xcb_connection_t* connection, xcb_window_t window) {
-    constexpr std::string_view name = "_NET_WM_MOVERESIZE";
     constexpr std::uint32_t cancel = 11;
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> type(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()),
-                              nullptr),
-        &std::free);
-    if (!type) {
-        return;
-    }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = type->atom;
+    message.type = atomNamed(connection, "_NET_WM_MOVERESIZE");
     message.data.data32[2] = cancel;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
@@ -61,11 +68,26 @@ private:
 void startSystemMove(QWindow& window) {
     // One watch serves for good: where no move is under way, calling it off does nothing.
     const QString watchName = "early release watch";
-    const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && window.findChild<QObject*>(watchName) == nullptr) {
-        (new EarlyReleaseWatch(window, x11->connection()))->setObjectName(watchName);
+    xcb_connection_t* const connection = x11Connection();
+    if (connection != nullptr && window.findChild<QObject*>(watchName) == nullptr) {
+        (new EarlyReleaseWatch(window, connection))->setObjectName(watchName);
     }
     window.startSystemMove();
+}
+
+// Qt's own Motif hints offer resizing even for a window of fixed size.
+void askForFixedFrame(QWindow& window) {
+    constexpr std::uint32_t functionsAndDecorations = 0x1 | 0x2;
+    constexpr std::uint32_t moveAndClose = 0x4 | 0x20;
+    constexpr std::uint32_t borderTitleAndMenu = 0x2 | 0x8 | 0x10;
+    constexpr std::array<std::uint32_t, 5> hints{functionsAndDecorations, moveAndClose,
+                                                 borderTitleAndMenu};
+    if (xcb_connection_t* const connection = x11Connection()) {
+        const xcb_atom_t name = atomNamed(connection, "_MOTIF_WM_HINTS");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                            static_cast<xcb_window_t>(window.winId()), name, name, 32, hints.size(),
+                            hints.data());
+    }
 }
 
 } // namespace kesmo::forms
