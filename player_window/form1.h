@@ -69,6 +69,8 @@ private:
 
     /// 1 while the slider follows the playback, 0 while the mouse holds it.
     std::int16_t FollowPosition = 0;
+    /// Whether the slider had a range when the mouse took hold of it.
+    bool pressFoundRange_ = false;
     /// Becomes -1, for good, when the window is to close. That ends the credits scroller.
     std::int16_t StopScroll = 0;
 

@@ -47,13 +47,17 @@ void Form1::Timer1_Timer() {
 void Form1::Slider1_MouseDown() {
     controls().MediaPlayer1->pause();
     FollowPosition = 0;
+    pressFoundRange_ = controls().Slider1.Max() > 0;
 }
 
-// Letting go plays from where the handle was left.
+// Letting go plays from where the handle was left. Until the length is known the slider has no
+// range, and a handle that could not leave 0 says nothing about where to go.
 void Form1::Slider1_MouseUp() {
     controls().MediaPlayer1->play();
     FollowPosition = 1;
-    controls().MediaPlayer1->setPosition(controls().Slider1.Value());
+    if (const std::int32_t second = controls().Slider1.Value(); pressFoundRange_ || second > 0) {
+        controls().MediaPlayer1->setPosition(second);
+    }
 }
 
 } // namespace kesmo

@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <QStyle>
 
+#include <utility>
+
 namespace kesmo::forms {
 namespace {
 
@@ -72,26 +74,45 @@ public:
 
 private:
     void mousePressEvent(QMouseEvent* event) override {
+        const bool wasHeld = std::exchange(held_, true);
         mouseMoveEvent(event);
-        if (event->buttons() == event->button()) {
+        if (!wasHeld) {
             onMouseDown_();
         }
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
-        const int handle = style()->pixelMetric(QStyle::PM_SliderLength, nullptr, this);
-        const int along = event->position().toPoint().x() - handle / 2;
-        setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), along, width() - handle));
+        if (held_) {
+            const int handle = style()->pixelMetric(QStyle::PM_SliderLength, nullptr, this);
+            const int along = event->position().toPoint().x() - handle / 2;
+            setValue(QStyle::sliderValueFromPosition(0, maximum(), along, width() - handle));
+        }
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->buttons() == Qt::NoButton) {
+            letGo();
+        }
+    }
+
+    // After any of these, the button's release may never arrive.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate ||
+            event->type() == QEvent::Hide) {
+            letGo();
+        }
+        return QSlider::event(event);
+    }
+
+    void letGo() {
+        if (std::exchange(held_, false)) {
             onMouseUp_();
         }
     }
 
     Handler onMouseDown_;
     Handler onMouseUp_;
+    bool held_ = false;
 };
 
 class EntryList final : public ListView {

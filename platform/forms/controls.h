@@ -89,7 +89,8 @@ public:
 };
 
 /// Runs from 0 to its maximum. A press of any button anywhere on it takes the handle there.
-/// MouseDown comes with the first button that is pressed, MouseUp with the last that is released.
+/// MouseDown comes with the first button that is pressed, MouseUp with the last that is released,
+/// or as soon as the window loses the mouse. Every MouseDown gets its MouseUp.
 class Slider : public Control {
 public:
     Slider(Window& window, const ControlDefinition& definition, Handler onMouseDown,
