@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 player_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev
-    libfontconfig-dev libxcb1-dev libmpg123-dev libcubeb-dev fonts-liberation2)
+    libxcb1-dev libmpg123-dev libcubeb-dev fonts-liberation2)
 # A private desktop with a sound server, and music to play on it.
 desktop_packages=(python3 xvfb openbox xdotool wmctrl x11-utils pulseaudio pulseaudio-utils lame)
 test_packages=("${player_packages[@]}" "${desktop_packages[@]}" libgtest-dev libgmock-dev)

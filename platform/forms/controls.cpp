@@ -44,14 +44,15 @@ private:
 class ImageWidget final : public QWidget {
 public:
     ImageWidget(Picture picture, MouseHandler onMouseDown)
-        : picture_(picture), onMouseDown_(std::move(onMouseDown)) {
+        : picture_(loadForScreen(picture)), onMouseDown_(std::move(onMouseDown)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 private:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
-        picture_.draw(painter);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, picture_);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -60,7 +61,7 @@ private:
         onMouseDown_(static_cast<std::int16_t>(event->button()));
     }
 
-    Bitmap picture_;
+    QPixmap picture_;
     MouseHandler onMouseDown_;
 };
 

@@ -3,65 +3,24 @@
 #include "platform/error.h"
 
 #include <cubeb/cubeb.h>
-#include <dlfcn.h>
 
 #include <string_view>
 
 namespace kesmo::media {
 namespace {
 
-// cubeb brings some twenty libraries with it, for every sound system that there is. Loading them
-// at the first sound, on the sound thread, lets the window show some 5 ms sooner.
-class Library {
-    void* handle_ = dlopen("libcubeb.so.0", RTLD_LAZY); // stays loaded for good
-
-    // Becomes whichever function pointer it is assigned to.
-    struct Symbol {
-        void* address;
-
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
-        }
-    };
-
-    Symbol find(const char* name) const {
-        void* const address = handle_ != nullptr ? dlsym(handle_, name) : nullptr;
-        if (address == nullptr) {
-            throw Error("the sound library cubeb is missing");
-        }
-        return {address};
-    }
-
-public:
-    decltype(&cubeb_init) init = find("cubeb_init");
-    decltype(&cubeb_destroy) destroy = find("cubeb_destroy");
-    decltype(&cubeb_get_backend_id) get_backend_id = find("cubeb_get_backend_id");
-    decltype(&cubeb_stream_init) stream_init = find("cubeb_stream_init");
-    decltype(&cubeb_stream_destroy) stream_destroy = find("cubeb_stream_destroy");
-    decltype(&cubeb_stream_start) stream_start = find("cubeb_stream_start");
-    decltype(&cubeb_stream_stop) stream_stop = find("cubeb_stream_stop");
-    decltype(&cubeb_stream_get_position) stream_get_position = find("cubeb_stream_get_position");
-};
-
-const Library& library() {
-    static const Library loaded;
-    return loaded;
-}
-
 // How much sound the device holds. A PulseAudio server (PipeWire's too) stops at once however much
 // that is, so it gets plenty, which saves wake-ups. A bare sound card may play on to the end of it.
 std::chrono::milliseconds bufferFor(cubeb* context) {
-    const bool stopsAtOnce =
-        std::string_view(library().get_backend_id(context)).starts_with("pulse");
+    const bool stopsAtOnce = std::string_view(cubeb_get_backend_id(context)).starts_with("pulse");
     return std::chrono::milliseconds(stopsAtOnce ? 1000 : 80);
 }
 
 struct Destroy {
-    void operator()(cubeb* context) const { library().destroy(context); }
+    void operator()(cubeb* context) const { cubeb_destroy(context); }
     void operator()(cubeb_stream* stream) const {
-        library().stream_stop(stream);
-        library().stream_destroy(stream);
+        cubeb_stream_stop(stream);
+        cubeb_stream_destroy(stream);
     }
 };
 
@@ -71,7 +30,7 @@ class SystemStream final : public SoundStream {
 public:
     SystemStream(int rate, SampleQueue& queue) : queue_(queue) {
         cubeb* context = nullptr;
-        if (library().init(&context, "Kesmo's Player", nullptr) != CUBEB_OK) {
+        if (cubeb_init(&context, "Kesmo's Player", nullptr) != CUBEB_OK) {
             throw Error("no sound system found");
         }
         context_.reset(context);
@@ -83,24 +42,24 @@ public:
                                    .prefs = CUBEB_STREAM_PREF_NONE};
         const auto latency = static_cast<std::uint32_t>(bufferFor(context) / samplePeriod(rate));
         cubeb_stream* stream = nullptr;
-        if (library().stream_init(context, &stream, "Music", nullptr, nullptr, nullptr, &format,
-                                  latency, onData, onState, this) != CUBEB_OK) {
+        if (cubeb_stream_init(context, &stream, "Music", nullptr, nullptr, nullptr, &format,
+                              latency, onData, onState, this) != CUBEB_OK) {
             throw Error("no sound device found");
         }
         stream_.reset(stream);
     }
 
     void start() override {
-        if (library().stream_start(stream_.get()) != CUBEB_OK) {
+        if (cubeb_stream_start(stream_.get()) != CUBEB_OK) {
             lost_ = true;
         }
     }
 
-    void stop() override { library().stream_stop(stream_.get()); }
+    void stop() override { cubeb_stream_stop(stream_.get()); }
 
     std::int64_t played() override {
         std::uint64_t position = 0;
-        const bool known = library().stream_get_position(stream_.get(), &position) == CUBEB_OK;
+        const bool known = cubeb_stream_get_position(stream_.get(), &position) == CUBEB_OK;
         return known ? static_cast<std::int64_t>(position) : 0;
     }
 
@@ -122,7 +81,7 @@ private:
         } else if (state == CUBEB_STATE_STARTED && lost) {
             // The server died during the start, whose last step is to write to the stream all the
             // same, and to abort the process for it. A stopped stream is not written to.
-            library().stream_stop(stream);
+            cubeb_stream_stop(stream);
         }
     }
 

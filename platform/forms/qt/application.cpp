@@ -9,12 +9,9 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include <fontconfig/fontconfig.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace kesmo::forms {
 namespace {
@@ -57,10 +54,6 @@ std::unique_ptr<QApplication> startApplication(std::string_view title) {
     static std::array<char, 13> name{"kesmo-player"};
     static std::array<char*, 2> arguments{name.data(), nullptr};
     static int argumentCount = 1;
-
-    qputenv("QT_NO_GLIB", "1"); // nothing here needs its loop, and Qt's own wakes up more cheaply
-    // Reading the font configuration is the longest step of the start, and needs no display.
-    const std::jthread fontReader(FcInit);
 
     QApplication::setDesktopSettingsAware(false);
     QApplication::setDesktopFileName(name.data());
