@@ -1,6 +1,15 @@
 #include "tests/program_fixture.h"
 #include "tests/scratch_folder.h"
 
+#include <mntent.h>
+
+// Takes the place of the machine's mount table: a drive that can be read, and one that cannot.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" FILE* setmntent(const char* /*table*/, const char* /*mode*/) noexcept {
+    static std::string table = "/dev/sdb1 /bin ext4 rw 0 0\n/dev/sr0 /media/no-disc udf ro 0 0\n";
+    return fmemopen(table.data(), table.size(), "r");
+}
+
 namespace kesmo {
 namespace {
 
@@ -100,6 +109,7 @@ TEST_F(FolderDialog, SaysWhenAFolderHasNoMusicOrCannotBeRead) {
         useDialog([&] {
             typeInFolders({"Down"});
             std::filesystem::remove_all(folder / "empty");
+            typeInFolders({"Return"}); // opens, with nothing in it
             EXPECT_EQ(okWithMessage(), "(!) Error: Cannot read the folder " + folder / "empty" +
                                            ": No such file or directory");
             click(dialog().CmdCancel);
@@ -121,12 +131,18 @@ TEST_F(FolderDialog, AppendsWhatFitsAndSaysSo) {
     });
 }
 
-TEST_F(FolderDialog, TheFolderListGoesToADrivesCurrentFolderOrStays) {
-    dialog().Dir1.setPath(folder / "empty");
-    EXPECT_THROW(dialog().Dir1.setPath(folder / "no medium"), Error);
-    EXPECT_EQ(dialog().Dir1.Path(), folder / "empty");
-    pickDrive(dialog().Drive1);
-    EXPECT_EQ(dialog().Dir1.Path(), folder.path());
+TEST_F(FolderDialog, TheFolderListGoesToADrivesCurrentFolderOrSilentlyStays) {
+    whileRunning([&] {
+        useDialog([&] {
+            std::vector<std::string> folders;
+            for (const char* key : {"Down", "Down", "Home"}) {
+                type(dialog().Drive1, key);
+                folders.push_back(dialog().Dir1.Path());
+            }
+            EXPECT_THAT(folders, ElementsAre("/bin", "/bin", folder.path()));
+            click(dialog().CmdCancel);
+        });
+    });
 }
 
 TEST_F(FolderDialog, KeepsInputFromThePlayerWhileItsTimerGoesOn) {

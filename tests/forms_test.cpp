@@ -81,10 +81,7 @@ TEST_F(Forms, AWindowLoadsAfreshAfterAnUnloadAndItsObjectLastsUntilCleared) {
 TEST_F(Forms, AModalWindowThatUnloadsItselfIsDeletedAndActivatesTheOneBelow) {
     form().Show();
     const auto modal = std::make_shared<Sample>();
-    modal->onButton = [&dialog = *modal] {
-        dialog.Unload();
-        DoEvents(); // must not delete the button, which is still handling its click
-    };
+    modal->onButton = [&dialog = *modal] { dialog.Unload(); };
     for (int round = 0; round < 20; ++round) {
         form().takeEvents();
         desk.then([&] { click(modal->controls().button); });
@@ -93,6 +90,18 @@ TEST_F(Forms, AModalWindowThatUnloadsItselfIsDeletedAndActivatesTheOneBelow) {
     }
     DoEvents();
     EXPECT_EQ(windowCount(), 1);
+}
+
+TEST_F(Forms, AnUnloadedWindowLastsUntilItsHandlerHasReturned) {
+    form().Show();
+    form().onButton = [] {
+        form().Unload();
+        DoEvents();
+        EXPECT_EQ(windowCount(), 1); // its button is still handling the click
+    };
+    click(form().controls().button);
+    DoEvents();
+    EXPECT_EQ(windowCount(), 0);
 }
 
 TEST_F(Forms, EndStopsEveryHandlerWhereItIsAndNoTrapCatchesIt) {

@@ -198,6 +198,41 @@ TEST_F(PlayerWindow, HoldingTheSliderPausesAndLettingGoSeeks) {
     });
 }
 
+TEST_F(PlayerWindow, APressOnASliderWithoutARangeKeepsThePlace) {
+    whileRunning([&] {
+        for (const double lengthAtTheRelease : {0, 10}) {
+            report(3, 0);
+            press(player().Slider1, 0.7);
+            report(3, lengthAtTheRelease);
+            release(player().Slider1, 0.7);
+            EXPECT_THAT(script.takeCommands(), ElementsAre("pause", "play"));
+        }
+        press(player().Slider1, 0);
+        release(player().Slider1, 0);
+        EXPECT_THAT(script.commands, ElementsAre("pause", "play", "seek 0"));
+    });
+}
+
+TEST_F(PlayerWindow, APressOnTheSliderGetsOneReleaseAlsoIfTheDialogOrMinimisingCutsIn) {
+    whileRunning([&] {
+        report(1, 10);
+        press(player().Slider1, 0.7);
+        desk.then([] {
+            release(player().Slider1, 0.7);
+            click(forms::instance<Form3>().controls().CmdCancel);
+        });
+        type(player().Command7, "Space");
+        EXPECT_THAT(script.takeCommands(), ElementsAre("pause", "play", "seek 7"));
+
+        press(player().Slider1, 0.2);
+        type(player().Command11, "Space");
+        tick();
+        EXPECT_THAT(script.takeCommands(), ElementsAre("pause", "play", "seek 2"));
+        release(player().Slider1, 0.2);
+        EXPECT_THAT(script.commands, IsEmpty());
+    });
+}
+
 TEST_F(PlayerWindow, TheToggleSwapsThePanelAndTheCreditsByItsCaption) {
     whileRunning([&] {
         const auto expectDetails = [&all = player()](bool shown) {

@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 from pathlib import Path
 
 from screen import Screen
@@ -45,6 +46,29 @@ def wait_for(what, condition, seconds=30, every=0.02):
             raise AssertionError(f"waited in vain for {what}")
         time.sleep(every)
     return value
+
+
+def cpu_seconds(process):
+    return time.clock_gettime(~process.pid << 3 | 2)  # Linux's clock of a process's CPU time
+
+
+def wake_ups(process):
+    return sum(int(re.search(r"^voluntary_ctxt_switches:\s+(\d+)", status.read_text(), re.M)[1])
+               for status in Path(f"/proc/{process.pid}/task").glob("*/status"))
+
+
+@contextlib.contextmanager
+def stalled(path):
+    """Makes the file's reads hang, in a player that has the stalling medium preloaded.
+
+    Gives a condition: whether a read has been caught.
+    """
+    mark = Path(f"{path}.stalled")
+    mark.touch()
+    try:
+        yield lambda: mark.stat().st_size
+    finally:
+        mark.unlink()
 
 
 def encode(path, samples, *options, stereo=False):
@@ -155,14 +179,20 @@ class Window:
 
 
 class Player(Window):
-    def __init__(self, desktop, program, folder):
+    def __init__(self, desktop, program, folder, preload=None):
+        # The address sanitizer would insist on being loaded first.
+        env = {"LD_PRELOAD": preload, "ASAN_OPTIONS": "verify_asan_link_order=0"} if preload else {}
         self._errors = desktop.folder / f"errors-{time.monotonic_ns()}"
         with self._errors.open("w") as errors:
-            self.process = desktop.start(program, cwd=folder, stderr=errors)
-        super().__init__(desktop, TITLE)
+            self.process = desktop.start(program, env=env, cwd=folder, stderr=errors)
+        try:
+            super().__init__(desktop, TITLE)
+        except AssertionError as failure:
+            failure.add_note(f"The player said:\n{self.errors()}")
+            raise
 
     def errors(self):
-        return self._errors.read_text()
+        return self._errors.read_text(errors="replace")
 
     def open_dialog(self):
         self.click(ADD)
@@ -194,7 +224,7 @@ class Desktop(contextlib.ExitStack):
 
     WIDTH, HEIGHT = 1280, 1100
 
-    def __init__(self):
+    def __init__(self, click_to_focus=True):
         super().__init__()
         self.folder = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="kesmo-")))
         self.sound_server = None
@@ -204,12 +234,12 @@ class Desktop(contextlib.ExitStack):
                         PULSE_SERVER=f"unix:{self.folder}/sound", ALSA_CONFIG_PATH=os.devnull,
                         DBUS_SESSION_BUS_ADDRESS="disabled:", AUDIODEVICE="none")
         try:
-            self._start_display()
+            self._start_display(click_to_focus)
         except BaseException:
             self.close()
             raise
 
-    def _start_display(self):
+    def _start_display(self, click_to_focus):
         server = self.start("Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
                             f"{self.WIDTH}x{self.HEIGHT}x24", "-dpi", "96",
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -217,6 +247,11 @@ class Desktop(contextlib.ExitStack):
             self.env["DISPLAY"] = ":" + output.readline().decode().strip()
         self.screen = Screen(self.env["DISPLAY"])
         self.callback(self.screen.close)
+        if not click_to_focus:
+            # For that, Openbox holds back each press to look at it, and on a busy machine drops some.
+            settings = self.folder / ".config" / "openbox" / "rc.xml"
+            settings.parent.mkdir(parents=True)
+            settings.write_text("<openbox_config><mouse/></openbox_config>")
         ready = self.folder / "window-manager-ready"
         self.start("openbox", "--startup", f"touch {ready}", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the window manager", ready.exists)
@@ -230,8 +265,8 @@ class Desktop(contextlib.ExitStack):
             stderr=subprocess.DEVNULL)
         wait_for("the sound server", lambda: "speakers" in self.run("pactl", "list", "short", "sinks", check=False))
 
-    def start(self, *command, **options):
-        process = subprocess.Popen(command, env=self.env, **options)
+    def start(self, *command, env=None, **options):
+        process = subprocess.Popen(command, env=self.env | (env or {}), **options)
         self.callback(self._end, process)
         return process
 
@@ -259,3 +294,30 @@ class Desktop(contextlib.ExitStack):
             if name == title:
                 return str(int(window, 16))
         return None
+
+
+class DesktopTest(unittest.TestCase):
+    """Every player that a test launches has to end with status 0 and no complaint, a sanitizer's included."""
+
+    click_to_focus = True
+    expected_errors = ""  # a regular expression
+
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop(self.click_to_focus))
+
+    def launch(self, folder, preload=None):
+        player = Player(self.desktop, os.environ["KESMO_PLAYER"], folder, preload)
+        self.addCleanup(self._assert_ends_cleanly, player)
+        return player
+
+    def _assert_ends_cleanly(self, player):
+        def has_ended():
+            if window := self.desktop.find("Disk") or self.desktop.find(TITLE):
+                self.desktop.run("wmctrl", "-i", "-c", window, check=False)
+            return player.process.poll() is not None
+
+        with contextlib.suppress(AssertionError):  # reported below, with whatever it has said
+            wait_for("the player to end", has_ended, every=0.1)
+        status, errors = player.process.returncode, player.errors()
+        if status != 0 or not re.fullmatch(self.expected_errors, errors):
+            self.fail(f"the player's status is {status}, and it said:\n{errors}")

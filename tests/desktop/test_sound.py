@@ -3,44 +3,45 @@
 import os
 import signal
 import time
-import unittest
 
 import rig
 from rig import wait_for
 
-PROGRAM = os.environ["KESMO_PLAYER"]
+ONE_COMPLAINT = r"[^\n]*playing silently\n"
 
 
-class SoundTest(unittest.TestCase):
+class SoundTest(rig.DesktopTest):
+    click_to_focus = False
+
     def setUp(self):
-        self.desktop = self.enterContext(rig.Desktop())
+        super().setUp()
         self.music = self.desktop.folder / "music"
         self.music.mkdir()
 
-    def start(self, *lengths, sound=True):
+    def path_of(self, track):
+        return self.music / os.fsdecode(b"%d caf\xe9.mp3" % track)  # not UTF-8
+
+    def start(self, *lengths, sound=True, preload=None):
         """Starts the player with tracks of these lengths in its playlist; 0 makes a broken one."""
         for track, seconds in enumerate(lengths):
-            path = self.music / os.fsdecode(b"%d caf\xe9.mp3" % track)  # not UTF-8
+            path = self.path_of(track)
             rig.make_track(path, track, seconds) if seconds else path.write_bytes(b"no audio" * 999)
         if sound:
             self.connect_sound()
-        self.player = rig.Player(self.desktop, PROGRAM, self.music)
+        self.player = self.launch(self.music, preload)
         self.player.import_current_folder()
 
     def connect_sound(self):
         self.desktop.start_sound_server()
         self.ear = rig.Recording(self.desktop)
 
-    def assert_ends_cleanly(self):
-        self.assertEqual((self.player.close(), self.player.errors()), (0, ""))
-
-    def test_plays_one_track_after_another_past_a_broken_one(self):
+    def test_plays_one_track_after_another_past_a_broken_one_each_at_its_pitch(self):
         self.start(3, 0, 2)
+        rig.make_track(self.path_of(2), 2, 2, options=("--resample", "32"))
         self.player.click(rig.entry(0))
         self.ear.wait_to_hear(2, 1)
         self.ear.wait_for_silence()
         self.assertEqual(self.ear.heard(), [(0, 0), (0, 1), (0, 2), (2, 0), (2, 1)])
-        self.assert_ends_cleanly()
 
     def test_pause_and_play_lose_and_repeat_nothing(self):
         self.start(4)
@@ -74,6 +75,7 @@ class SoundTest(unittest.TestCase):
         self.assertEqual(self.ear.heard()[before], (0, 0))
 
     def test_says_once_that_there_is_no_device_and_finds_one_later(self):
+        self.expected_errors = ONE_COMPLAINT
         self.start(20, 20, sound=False)
         self.player.click(rig.NEXT, times=2)
         wait_for("the complaint", self.player.errors)
@@ -82,7 +84,6 @@ class SoundTest(unittest.TestCase):
         self.player.click(rig.PLAY)
         wait_for("sound", self.ear.heard)
         self.assertEqual(self.ear.heard()[0][0], 1)
-        self.assertRegex(self.player.errors(), r"\A[^\n]*playing silently\n\Z")
 
     def test_keeps_its_place_when_the_sound_server_dies(self):
         self.start(20)
@@ -95,9 +96,9 @@ class SoundTest(unittest.TestCase):
         self.connect_sound()
         self.player.click(rig.PLAY)
         self.assertAlmostEqual(wait_for("sound", self.ear.heard)[0][1], last, delta=1)
-        self.assert_ends_cleanly()
 
     def test_survives_a_sound_server_that_hangs_and_then_dies(self):
+        self.expected_errors = f"({ONE_COMPLAINT})?"
         self.start(20)
         self.player.click(rig.NEXT)
         self.ear.wait_to_hear(0, 0)
@@ -115,10 +116,22 @@ class SoundTest(unittest.TestCase):
         self.desktop.sound_server.send_signal(signal.SIGSTOP)
         self.assertEqual(self.player.close(), 0)
 
+    def test_waits_for_a_medium_that_sleeps_but_does_not_freeze_with_it(self):
+        self.start(2, 20, 20, preload=os.environ["KESMO_STALLING_MEDIUM"])
+        with rig.stalled(self.path_of(1)) as caught:
+            self.player.click(rig.NEXT)
+            wait_for("the advance", caught)
+            self.ear.wait_for_silence()
+        self.ear.wait_to_hear(1, 0)
+        with rig.stalled(self.path_of(2)) as caught:
+            self.player.click(rig.NEXT)
+            wait_for("the open", caught)
+            self.assertEqual(self.player.close(), 0)
+
     def test_a_hundred_quick_clicks_leave_nothing_behind(self):
         self.start(20, 20, 0, 20)
         for number in range(1, 98):  # in between the first and the last, good and bad by turns
-            (self.music / f"1 link {number}.mp3").symlink_to(os.fsdecode(b"%d caf\xe9.mp3" % (1 + number % 2)))
+            (self.music / f"1 link {number}.mp3").symlink_to(self.path_of(1 + number % 2))
         self.player.click(rig.REMOVE_ALL)
         self.player.import_current_folder()
         self.player.click(rig.NEXT)
@@ -128,4 +141,3 @@ class SoundTest(unittest.TestCase):
         self.ear.wait_to_hear(3, 1)
         wait_for("threads and descriptors to be as before",
                  lambda: self.player.status("Threads") <= threads and self.player.descriptors() <= descriptors)
-        self.assert_ends_cleanly()

@@ -3,23 +3,14 @@
 import os
 import subprocess
 import time
-import unittest
 
 import rig
 from rig import wait_for
 
-PROGRAM = os.environ["KESMO_PLAYER"]
 
-
-class WindowTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = self.enterContext(rig.Desktop())
-
+class WindowTest(rig.DesktopTest):
     def start(self):
-        return rig.Player(self.desktop, PROGRAM, self.desktop.folder)
-
-    def assert_ends_cleanly(self, player):
-        self.assertEqual((player.process.wait(30), player.errors()), (0, ""))
+        return self.launch(self.desktop.folder)
 
     def drag(self, player, by):
         left, top, _, _ = player.geometry()
@@ -54,7 +45,7 @@ class WindowTest(unittest.TestCase):
             with self.subTest(name):
                 player = self.start()
                 close(player)
-                self.assert_ends_cleanly(player)
+                player.process.wait(30)
 
     def test_drags_by_the_skin_again_and_again_and_lets_go(self):
         player = self.start()
@@ -64,7 +55,7 @@ class WindowTest(unittest.TestCase):
         player.point_at(rig.PLAY)
         wait_for("the hand", lambda: self.desktop.screen.pointer() == (32, 32, 12, 1), seconds=10)
         player.click(rig.CLOSE)  # the very next click counts
-        self.assert_ends_cleanly(player)
+        player.process.wait(30)
 
     def test_a_quick_click_on_the_skin_does_not_glue_the_window_to_the_pointer(self):
         player = self.start()
@@ -106,18 +97,41 @@ class WindowTest(unittest.TestCase):
         dialog = player.open_dialog()
         self.assertEqual(dialog.geometry()[2:], (122, 288))
         self.assertNotIn("RESIZE", dialog.property("_NET_WM_ALLOWED_ACTIONS"))
-        functions = int(dialog.property("_MOTIF_WM_HINTS").split(", ")[1], 16)
-        self.assertEqual(functions & 0x39, 0x20)  # of all, minimise, maximise and close: close
+        functions, decorations = (int(word, 16) for word in dialog.property("_MOTIF_WM_HINTS").split(", ")[1:3])
+        self.assertEqual((functions, decorations), (0x24, 0x1A))  # move and close; border, title and menu
         player.click(rig.CLOSE)
         self.desktop.xdo("sleep", 0.3)
         self.desktop.run("wmctrl", "-i", "-c", dialog.id)
         wait_for("the dialog to close", lambda: not self.desktop.find("Disk"))
         player.close_dialog(player.open_dialog(), rig.CANCEL)
         player.click(rig.CLOSE)
-        self.assert_ends_cleanly(player)
+        player.process.wait(30)
 
-    def test_without_a_display_it_says_so_in_one_line(self):
-        env = {key: value for key, value in self.desktop.env.items() if key != "DISPLAY"}
-        result = subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=30)
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr, r"\A[^\n]*display[^\n]*\n\Z")
+    def test_the_dialog_and_the_player_are_minimised_and_restored_together(self):
+        player = self.start()
+        dialog = player.open_dialog()
+        self.desktop.xdo("windowminimize", dialog.id)
+        wait_for("the player to go too", lambda: "Iconic" in player.property("WM_STATE"))
+        self.desktop.run("wmctrl", "-i", "-a", player.id)
+        dialog.wait_for_focus()
+
+    def test_sleeps_while_there_is_nothing_to_do(self):
+        process = self.start().process
+        time.sleep(1)
+        began, cpu, wake_ups = time.monotonic(), rig.cpu_seconds(process), rig.wake_ups(process)
+        time.sleep(2)
+        cpu, wake_ups = rig.cpu_seconds(process) - cpu, rig.wake_ups(process) - wake_ups
+        seconds = time.monotonic() - began
+        self.assertLess(cpu / seconds, 0.2)  # a hundred times what it takes
+        self.assertLess(wake_ups / seconds, 250)  # ten times
+
+    def test_a_start_that_fails_names_the_cause_in_one_line(self):
+        def start(**env):
+            result = subprocess.run([os.environ["KESMO_PLAYER"]], env=self.desktop.env | env,
+                                    capture_output=True, text=True, timeout=30)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            return result.stderr
+
+        self.assertRegex(start(DISPLAY=""), r"\A.*display.*\n\Z")
+        self.assertRegex(start(QT_QPA_PLATFORM="absent"), r'\A.*plugin "absent".*\n\Z')
+        self.assertIn("libqxcb.so", start(DISPLAY="", QT_DEBUG_PLUGINS="1"))

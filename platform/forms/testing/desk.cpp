@@ -4,11 +4,12 @@
 #include "platform/forms/runtime.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QListView>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
 
 namespace kesmo::forms::testing {
 namespace {
@@ -75,6 +76,11 @@ void Desk::deliverEvents(std::chrono::milliseconds limit) {
     ++waits;
     if (steps_.empty()) {
         now += static_cast<std::uint32_t>(limit.count());
+        idle_ += limit;
+        if (idle_ > std::chrono::minutes(1)) {
+            ADD_FAILURE() << "The test has no step left, and the program is still waiting";
+            End();
+        }
         return;
     }
     const Handler step = std::move(steps_.front());
@@ -113,11 +119,6 @@ void type(const Control& control, std::string_view key) {
     control.widget().setFocus();
     QTest::keyClick(control.widget().window()->windowHandle(), keys.key(),
                     keys.keyboardModifiers());
-}
-
-void pickDrive(const Control& list) {
-    auto& box = dynamic_cast<QComboBox&>(list.widget());
-    Q_EMIT box.currentIndexChanged(box.currentIndex());
 }
 
 void closeByWindowSystem(Form& form) {

@@ -10,7 +10,8 @@
 namespace kesmo::forms::testing {
 
 /// A clock that never sleeps: while the program waits, it runs the test's next step, and with no
-/// step left it lets the time of the wait pass.
+/// step left it lets the time of the wait pass. After a minute of that, it fails the test and ends
+/// the program.
 class Desk final : public Clock {
 public:
     Desk();
@@ -28,6 +29,7 @@ public:
 
 private:
     std::deque<Handler> steps_;
+    std::chrono::milliseconds idle_{};
 };
 
 void click(const Control& control);
@@ -40,8 +42,6 @@ void clickRow(const Control& list, int row);
 void doubleClickRow(const Control& list, int row);
 /// Gives the control the focus and presses a key, named like "Down", "Ctrl+Space" or "a".
 void type(const Control& control, std::string_view key);
-/// As if the user had come from another drive to the one that the list shows.
-void pickDrive(const Control& list);
 void closeByWindowSystem(Form& form);
 
 bool hasFocus(const Control& control);
