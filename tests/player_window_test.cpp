@@ -209,7 +209,14 @@ TEST_F(PlayerWindow, APressOnASliderWithoutARangeKeepsThePlace) {
         }
         press(player().Slider1, 0);
         release(player().Slider1, 0);
-        EXPECT_THAT(script.commands, ElementsAre("pause", "play", "seek 0"));
+        EXPECT_THAT(script.takeCommands(), ElementsAre("pause", "play", "seek 0"));
+
+        report(3, 0);
+        press(player().Slider1, 0.2);
+        report(3, 10);
+        dragTo(player().Slider1, 0.7); // which it can, now that the length has come
+        release(player().Slider1, 0.7);
+        EXPECT_THAT(script.commands, ElementsAre("pause", "play", "seek 7"));
     });
 }
 

@@ -83,6 +83,7 @@ void Desk::deliverEvents(std::chrono::milliseconds limit) {
         }
         return;
     }
+    idle_ = {};
     const Handler step = std::move(steps_.front());
     steps_.pop_front();
     step();
@@ -99,6 +100,11 @@ void doubleClick(const Control& control) {
 void press(const Control& control, double along, std::int16_t Button) {
     const Spot spot = spotAlong(control, along);
     QTest::mousePress(spot.window, static_cast<Qt::MouseButton>(Button), {}, spot.point);
+}
+
+void dragTo(const Control& control, double along) {
+    const Spot spot = spotAlong(control, along);
+    QTest::mouseMove(spot.window, spot.point);
 }
 
 void release(const Control& control, double along, std::int16_t Button) {

@@ -36,6 +36,7 @@ void click(const Control& control);
 void doubleClick(const Control& control);
 /// `along` runs from 0 at the left edge to 1 at the right.
 void press(const Control& control, double along, std::int16_t Button = LeftButton);
+void dragTo(const Control& control, double along);
 void release(const Control& control, double along, std::int16_t Button = LeftButton);
 /// A row beyond the last is the list's empty space.
 void clickRow(const Control& list, int row);
