@@ -385,8 +385,9 @@ TEST_F(Stalling, AFileIsLoadedOnTrustAndPlaysOrEndsWhenItsMediumAnswers) {
 TEST_F(Stalling, ThreadsDoNotPileUpOnADeadShareAndTheLastFilePlaysWhenItIsBack) {
     const std::string music = mp3({});
     std::vector<std::string> share;
-    for (int number = 0; number < 50; ++number) {
-        share.push_back(folder.write("share/" + std::to_string(number), music));
+    for (int number = 0; number < 150; ++number) { // a long album, and then many short ones
+        const std::string album = number < 50 ? "share/" : std::to_string(number / 10) + "/";
+        share.push_back(folder.write(album + std::to_string(number), music));
         stall(share.back());
     }
     const std::ptrdiff_t before = threadCount();
@@ -395,14 +396,14 @@ TEST_F(Stalling, ThreadsDoNotPileUpOnADeadShareAndTheLastFilePlaysWhenItIsBack) 
         player->open(share.front());
     }
     start(folder.write("share/healthy", music));
-    for (const std::string& file : share) {
-        player->open(file);
-    }
+    const auto open = [&](const std::string& file) { player->open(file); };
+    std::for_each(share.begin(), share.begin() + 50, open);
     EXPECT_TRUE(eventually([&] { return threadCount() < before + 20; }));
     start(path);
 
-    player->open(share.back());
+    std::ranges::for_each(share, open);
     player->commit();
+    EXPECT_TRUE(eventually([&] { return threadCount() < before + 70; }));
     ASSERT_TRUE(eventually([&] { return !get(&Device::running); }));
     std::ranges::for_each(share, wake);
     EXPECT_EQ(distance(hear(44'100), decode(share.back())), 0);

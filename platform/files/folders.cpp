@@ -92,6 +92,10 @@ std::string nameOf(const std::string& path) {
     return name.empty() ? path : name;
 }
 
+std::string folderOf(const std::string& path) {
+    return fs::path(path).parent_path().string();
+}
+
 bool isWithin(const std::string& path, const std::string& folder) {
     return join(path, "").starts_with(join(folder, ""));
 }

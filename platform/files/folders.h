@@ -15,6 +15,9 @@ std::string join(std::string_view folder, std::string_view name,
 /// The last part of a path; of a root, the root itself.
 std::string nameOf(const std::string& path);
 
+/// All of a path but its last part.
+std::string folderOf(const std::string& path);
+
 /// Whether `path` is `folder` or lies somewhere below it.
 bool isWithin(const std::string& path, const std::string& folder);
 

@@ -24,15 +24,17 @@ public:
 
     void open(const std::string& path) override {
         auto track = std::make_unique<TrackThread>(path, turnstile_);
-        // Clicking on through a dead share must not cost the whole wait each time.
-        track->awaitOpening(track_ && track_->isOpening() ? patience_ / 10 : patience_);
+        // Clicking on through a dead folder must not cost the whole wait each time.
+        const bool stalling =
+            track_ && track_->isOpening() && files::folderOf(path) == files::folderOf(path_);
+        track->awaitOpening(stalling ? patience_ / 10 : patience_);
         track_ = std::move(track);
-        fileName_ = files::nameOf(path);
+        path_ = path;
         moveTo(Time{});
         playing_ = true;
     }
 
-    std::string fileName() const override { return fileName_; }
+    std::string fileName() const override { return files::nameOf(path_); }
 
     void play() override {
         if (heard() == knownLength()) {
@@ -91,7 +93,7 @@ private:
     std::shared_ptr<Turnstile> turnstile_ = std::make_shared<Turnstile>();
     SoundThread soundThread_;
     std::unique_ptr<TrackThread> track_; ///< null while nothing is loaded
-    std::string fileName_;
+    std::string path_;
     std::shared_ptr<Playback> playback_ = std::make_shared<Playback>(Time{});
     bool moved_ = false; ///< the threads have not been given this playback yet
     bool playing_ = false;

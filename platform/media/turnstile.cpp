@@ -1,20 +1,21 @@
 #include "platform/media/turnstile.h"
 
 #include "platform/error.h"
+#include "platform/files/drives.h"
+#include "platform/files/folders.h"
 
 #include <algorithm>
 
 namespace kesmo::media {
 
-using std::filesystem::path;
-
-Turnstile::Turn::Turn(Turnstile& turnstile, const path& file, const std::stop_token& stop)
+Turnstile::Turn::Turn(Turnstile& turnstile, const std::string& file, const std::stop_token& stop)
     : turnstile_(turnstile) {
+    const Whereabouts wanted{file, files::folderOf(file), files::driveOf(file, files::drives())};
     std::unique_lock lock(turnstile.mutex_);
-    if (!turnstile.turnEnded_.wait(lock, stop, [&] { return turnstile.admits(file); })) {
-        throw Error("Cannot open " + file.string() + ": its medium does not answer");
+    if (!turnstile.turnEnded_.wait(lock, stop, [&] { return turnstile.admits(wanted); })) {
+        throw Error("Cannot open " + file + ": its medium does not answer");
     }
-    entry_ = turnstile.inUse_.insert(turnstile.inUse_.end(), file);
+    entry_ = turnstile.inUse_.insert(turnstile.inUse_.end(), wanted);
 }
 
 Turnstile::Turn::~Turn() {
@@ -23,9 +24,13 @@ Turnstile::Turn::~Turn() {
     turnstile_.turnEnded_.notify_all();
 }
 
-bool Turnstile::admits(const path& file) const {
-    return std::ranges::count(inUse_, file) < mostAtOneFile &&
-           std::ranges::count(inUse_, file.parent_path(), &path::parent_path) < mostAtOneFolder;
+bool Turnstile::admits(const Whereabouts& wanted) const {
+    constexpr int mostAtOneFile = 4;
+    constexpr int mostAtOneFolder = 16;
+    constexpr int mostAtOneDrive = 64;
+    return std::ranges::count(inUse_, wanted.file, &Whereabouts::file) < mostAtOneFile &&
+           std::ranges::count(inUse_, wanted.folder, &Whereabouts::folder) < mostAtOneFolder &&
+           std::ranges::count(inUse_, wanted.drive, &Whereabouts::drive) < mostAtOneDrive;
 }
 
 } // namespace kesmo::media
