@@ -66,6 +66,7 @@ nas:/music /mnt/nas nfs4 rw 0 0
     EXPECT_THAT(found, ElementsAre("/", "/home", "/mnt/nas", "/run/media/kim/My Stick"));
     EXPECT_EQ(driveOf("/home/kim", found), "/home");
     EXPECT_EQ(driveOf("/homework", found), "/");
+    EXPECT_EQ(mountOf("/proc/self"), "/proc");
 }
 
 } // namespace

@@ -15,4 +15,7 @@ std::vector<std::string> drivesListedIn(const std::string& mountTable);
 /// The one of `drives` on which the absolute `path` lies.
 std::string driveOf(const std::string& path, const std::vector<std::string>& drives);
 
+/// The same among all that is mounted, whether it counts as a drive or not.
+std::string mountOf(const std::string& path);
+
 } // namespace kesmo::files

@@ -12,6 +12,8 @@
 namespace kesmo::files {
 namespace {
 
+constexpr const char* systemMountTable = "/proc/self/mounts";
+
 // File systems that hold the user's files without having a device of their own.
 constexpr std::array sharedTypes{"9p",  "cifs", "davfs", "drvfs",  "fuse.rclone", "fuse.sshfs",
                                  "nfs", "nfs4", "smb3",  "vboxsf", "virtiofs",    "zfs"};
@@ -34,24 +36,32 @@ struct CloseTable {
     void operator()(FILE* table) const { endmntent(table); }
 };
 
-} // namespace
-
-std::vector<std::string> drives() {
-    return drivesListedIn("/proc/self/mounts");
-}
-
-std::vector<std::string> drivesListedIn(const std::string& mountTable) {
+std::vector<std::string> mountsIn(const std::string& mountTable, bool (*isWanted)(const mntent&)) {
     std::set<std::string> found{"/"};
     if (const std::unique_ptr<FILE, CloseTable> table{setmntent(mountTable.c_str(), "re")}) {
         mntent mount{};
         std::array<char, 8192> line{};
         while (getmntent_r(table.get(), &mount, line.data(), line.size()) != nullptr) {
-            if (isRecognisable(mount)) {
+            if (isWanted(mount)) {
                 found.emplace(mount.mnt_dir);
             }
         }
     }
     return {found.begin(), found.end()};
+}
+
+} // namespace
+
+std::vector<std::string> drives() {
+    return drivesListedIn(systemMountTable);
+}
+
+std::vector<std::string> drivesListedIn(const std::string& mountTable) {
+    return mountsIn(mountTable, isRecognisable);
+}
+
+std::string mountOf(const std::string& path) {
+    return driveOf(path, mountsIn(systemMountTable, [](const mntent&) { return true; }));
 }
 
 std::string driveOf(const std::string& path, const std::vector<std::string>& drives) {

@@ -10,7 +10,7 @@ namespace kesmo::media {
 
 Turnstile::Turn::Turn(Turnstile& turnstile, const std::string& file, const std::stop_token& stop)
     : turnstile_(turnstile) {
-    const Whereabouts wanted{file, files::folderOf(file), files::driveOf(file, files::drives())};
+    const Whereabouts wanted{file, files::folderOf(file), files::mountOf(file)};
     std::unique_lock lock(turnstile.mutex_);
     if (!turnstile.turnEnded_.wait(lock, stop, [&] { return turnstile.admits(wanted); })) {
         throw Error("Cannot open " + file + ": its medium does not answer");
@@ -27,10 +27,10 @@ Turnstile::Turn::~Turn() {
 bool Turnstile::admits(const Whereabouts& wanted) const {
     constexpr int mostAtOneFile = 4;
     constexpr int mostAtOneFolder = 16;
-    constexpr int mostAtOneDrive = 64;
+    constexpr int mostAtOneMount = 64;
     return std::ranges::count(inUse_, wanted.file, &Whereabouts::file) < mostAtOneFile &&
            std::ranges::count(inUse_, wanted.folder, &Whereabouts::folder) < mostAtOneFolder &&
-           std::ranges::count(inUse_, wanted.drive, &Whereabouts::drive) < mostAtOneDrive;
+           std::ranges::count(inUse_, wanted.mount, &Whereabouts::mount) < mostAtOneMount;
 }
 
 } // namespace kesmo::media

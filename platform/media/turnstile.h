@@ -9,12 +9,12 @@
 namespace kesmo::media {
 
 /// Nothing can call back a thread that waits for a dead medium, so only a few at a time are let at
-/// one file, one folder or one drive. Files elsewhere are not held up by them.
+/// one file, one folder or one mount. Files elsewhere are not held up by them.
 class Turnstile {
     struct Whereabouts {
         std::string file;
         std::string folder;
-        std::string drive;
+        std::string mount;
     };
 
 public:
